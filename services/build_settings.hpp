@@ -1,0 +1,32 @@
+// The addresses, titles and keys that differ from one publisher of the game to the next. No key is built in.
+#pragma once
+
+#include <string>
+
+namespace tb {
+
+struct GameServerSettings {
+  /// Scheme, host and port, as in "http://127.0.0.1:7350". Empty for the server embedded in the game.
+  std::string address;
+  std::string key;
+};
+
+struct BuildSettings {
+  GameServerSettings gameServer;
+  std::string backendTitleTest = "tollbastion-test";
+  std::string backendTitlePersonal = "tollbastion-personal";
+  std::string backendTitleLive = "tollbastion";
+  std::string attributionKey;
+  std::string webHost = "https://tollbastion.example";
+  std::string packageId = "example.tollbastion";
+
+  /// The defaults, with whatever the TOLLBASTION_* variables of the environment set.
+  static BuildSettings FromEnvironment();
+
+  /// The maker's pages exist in Korean and in one version for everyone else.
+  std::string TermsAddress(bool korean) const;
+  std::string PrivacyAddress(bool korean) const;
+  std::string StoreAddress() const;
+};
+
+}  // namespace tb
