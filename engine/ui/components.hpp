@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tb {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace tb
