@@ -1,0 +1,68 @@
+#include "engine/draw/picture_cache.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/assets/files.hpp"
+#include "engine/core/log.hpp"
+#include "engine/draw/glyph_field.hpp"
+#include "engine/draw/svg.hpp"
+
+namespace tb {
+namespace {
+
+constexpr float kLongestSide = 2048;
+constexpr std::size_t kSpareBytes = 48 << 20;
+
+/// A picture serves densities a little above its own, and a good way below.
+constexpr float kMostEnlarged = 1.05f;
+constexpr float kMostReduced = 1.3f;
+
+}  // namespace
+
+AtlasRegion PictureCache::Get(const Sprite& sprite, float density) {
+  const float longestSide = std::max(sprite->size.x, sprite->size.y);
+  density = std::clamp(density, 1 / longestSide, kLongestSide / longestSide);
+
+  std::vector<Raster>& rasters = sprites_[sprite->path];
+  for (const Raster& raster : rasters) {
+    if (density <= raster.density * kMostEnlarged && density * kMostReduced >= raster.density)
+      return raster.region;
+  }
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(sprite->size * density)), 1);
+  return rasters.emplace_back(Raster{density, atlas_.Add(Paint(sprite, size))}).region;
+}
+
+const PictureCache::Glyph& PictureCache::Get(GlyphId id) {
+  const auto [entry, isNew] = glyphs_.try_emplace(std::uint32_t{id.face} << 16 | id.index);
+  if (isNew) {
+    if (const GlyphField field = MakeGlyphField(id); !field.distances.empty()) {
+      const Vec2 size(field.distances.size());
+      const Vec2 bottomLeft = field.topLeft - Vec2(0, size.y);
+      constexpr float kEm = GlyphField::kEm;
+      entry->second = {atlas_.Add(field.distances), {bottomLeft / kEm, (bottomLeft + size) / kEm}};
+    }
+  }
+  return entry->second;
+}
+
+void PictureCache::Trim() {
+  if (std::exchange(refilling_, false)) workingBytes_ = atlas_.bytes();
+  if (atlas_.bytes() <= workingBytes_ + kSpareBytes) return;
+  atlas_ = {};
+  sprites_.clear();
+  glyphs_.clear();
+  refilling_ = true;
+}
+
+Bitmap PictureCache::Paint(const Sprite& sprite, glm::ivec2 size) const {
+  try {
+    return sprite->kind == Sprite::Kind::Svg ? RasterizeSvg(sprite->file, size)
+                                             : paintPortrait_(sprite, size);
+  } catch (const AssetError& error) {
+    Log::Error("{}", error.what());
+    return Bitmap({1, 1});
+  }
+}
+
+}  // namespace tb
