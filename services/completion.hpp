@@ -2,10 +2,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
+
+#include "engine/core/handle.hpp"
 
 namespace tb {
 
@@ -32,36 +33,26 @@ class ServiceResult {
   std::variant<T, ServiceError> outcome_;
 };
 
-/// A member of whatever waits for answers. Once it is gone, they are dropped.
-class Lifetime {
- public:
-  Lifetime() = default;
-  Lifetime(const Lifetime&) = delete;
-  Lifetime& operator=(const Lifetime&) = delete;
+/// A member for something that waits for answers and is no component.
+using Lifetime = Tracked;
 
-  std::weak_ptr<const void> watch() const { return token_; }
-
- private:
-  std::shared_ptr<const void> token_ = std::make_shared<char>();
-};
-
-/// What to do with a call's result. Services run it once, on the main loop, in a later frame than the call:
+/// What to do with a call's result. Services run it once, on the main loop, in a later frame than the call,
+/// unless its owner is gone by then:
 ///
-///     client.Rpc(session, "time", payload, {lifetime_, [this](const ServiceResult<std::string>& reply) { ...
-///     }});
+///     client.Rpc(session, "time", payload, {*this, [this](const auto& reply) { ... }});
 template <class T>
 class Completion {
  public:
   using Action = std::function<void(const ServiceResult<T>&)>;
 
-  Completion(const Lifetime& owner, Action action) : owner_(owner.watch()), action_(std::move(action)) {}
+  Completion(const Tracked& owner, Action action) : owner_(owner), action_(std::move(action)) {}
 
   void operator()(const ServiceResult<T>& result) const {
-    if (!owner_.expired()) action_(result);
+    if (owner_) action_(result);
   }
 
  private:
-  std::weak_ptr<const void> owner_;
+  Handle<const Tracked> owner_;
   Action action_;
 };
 

@@ -30,7 +30,7 @@ struct Services {
   Reminders* reminders = nullptr;
 
   /// The game makes a new client on every entry into "loading", and for every update check.
-  std::function<std::unique_ptr<GameServerClient>(const GameServerSettings&)> makeGameServerClient;
+  std::function<std::unique_ptr<GameServerClient>()> makeGameServerClient;
   std::function<std::unique_ptr<AppUpdateClient>()> makeAppUpdateClient;
 };
 
