@@ -20,7 +20,7 @@ class Action {
   /// Does nothing when unbound, or when the receiver is gone. The handler may replace the action that called
   /// it.
   void operator()() const {
-    if (receiver_) std::function(call_)();
+    if (const auto call = call_; receiver_) call();
   }
 
  private:
