@@ -1,0 +1,26 @@
+// Shakes the main camera when anything in the game asks for it. It sits on any object of the game scene.
+#pragma once
+
+#include "engine/core/signal.hpp"
+#include "engine/scene/component.hpp"
+
+namespace tb {
+
+class CameraShake : public Component {
+ public:
+  static void Describe(Schema<CameraShake>& schema);
+  /// A request during a shake is dropped.
+  static void Invoke();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float _time = 0.2f;
+  bool _isShaking = false;
+
+ private:
+  static Signal<>& Shake();
+  void ShakeCamera();
+};
+
+}  // namespace tb
