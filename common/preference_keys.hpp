@@ -1,0 +1,20 @@
+// The preferences that more than one part of the game reads, and the words they hold.
+#pragma once
+
+#include <string_view>
+
+namespace tb {
+
+/// How the player signs in. Absent counts as a guest; empty makes the boot screen ask.
+inline constexpr std::string_view kPrefLoginPlatform = "LoginPlatform";
+inline constexpr std::string_view kLoginGuest = "Guest";
+inline constexpr std::string_view kLoginGoogle = "Google";
+
+/// The account identifier shown to the player.
+inline constexpr std::string_view kPrefPlayerId = "PlayerId";
+/// Not empty when a server failure sent the player back to the boot screen.
+inline constexpr std::string_view kPrefServerSaveFail = "ServerSaveFail";
+/// 1 while the noon reminders are on.
+inline constexpr std::string_view kPrefPush = "Setting.Push";
+
+}  // namespace tb

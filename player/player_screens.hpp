@@ -1,0 +1,51 @@
+// What the player's progress asks the lobby to show.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/game_enums.hpp"
+
+namespace tb {
+
+/// The lobby overrides these. The class as it stands is what the rules talk to while no screen exists.
+class PlayerScreens {
+ public:
+  virtual ~PlayerScreens() = default;
+
+  // Redraws. A popup that is closed ignores them.
+  virtual void TopDisplayUpdate() {}
+  virtual void PassButtonUpdate() {}
+  /// The shop's free gem and gold offers.
+  virtual void ShopOffersUpdate() {}
+  virtual void MissionDisplayUpdate() {}
+  /// The pass popup, for a season that has just begun.
+  virtual void PassResetDisplayUpdate() {}
+  virtual void StartChallengeDisplayUpdate() {}
+  /// The challenge is over for good: its button and its popup go.
+  virtual void StartChallengeHide() {}
+  /// The mail popup, after a claim.
+  virtual void MailShow() {}
+
+  // Red dots on the play screen's buttons.
+  virtual void MissionRedDotSet(bool /*lit*/) {}
+  virtual void StartChallengeRedDotSet(bool /*lit*/) {}
+  /// The mail button, and the more-menu button that hides it.
+  virtual void MailRedDotSet(bool /*lit*/) {}
+  virtual void RouletteRedDotSet(bool /*lit*/) {}
+
+  // Red dots on the popups' tabs.
+  virtual void MissionTabRedDotSet(MissionType /*tab*/, bool /*lit*/) {}
+  virtual void StartChallengeTabRedDotSet(StartChallengeType /*tab*/, bool /*lit*/) {}
+
+  // Overlays.
+  virtual void WaitingShow() {}
+  virtual void WaitingHide() {}
+  /// Opens the scene shutter at once.
+  virtual void ShutterHide() {}
+  /// The confirm dialog with the default button text and no close button. The texts are already localised.
+  virtual void ConfirmShow(const std::string& /*title*/, const std::string& /*message*/,
+                           std::function<void()> /*confirm*/) {}
+};
+
+}  // namespace tb
