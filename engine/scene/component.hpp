@@ -48,6 +48,7 @@ class Component : public Tracked {
  private:
   friend class Node;
   friend class Scenes;
+  friend class TaskRunner;
   void RefreshLive();
 
   Node* node_ = nullptr;
