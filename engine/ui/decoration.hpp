@@ -8,9 +8,9 @@
 namespace tb {
 
 /// Keeps everything at and below its node in motion.
-class Motion : public Widget {
+class Ornament : public Widget {
  public:
-  static void Describe(Schema<Motion>& schema);
+  static void Describe(Schema<Ornament>& schema);
   void Affect(Inherited& inherited) const override;
 
   /// Degrees a second, clockwise.
