@@ -1,0 +1,75 @@
+#include "engine/draw/renderer.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/draw/canvas_painter.hpp"
+#include "engine/draw/world_renderer.hpp"
+#include "engine/screen.hpp"
+
+namespace tb {
+
+struct Renderer::State {
+  Bitmap PaintPortrait(const Sprite& sprite, glm::ivec2 size) {
+    const std::vector<std::uint8_t> rgba = world.DrawPortrait(sprite->path, size);
+    Bitmap portrait(size);
+    std::ranges::copy(rgba, &portrait.data()->r);
+    return portrait;
+  }
+
+  Vec4 BindSprite(const Sprite& sprite) {
+    const AtlasRegion region = pictures.Get(sprite, static_cast<float>(frame->size().x) / Screen::kWidth);
+    glBindTexture(GL_TEXTURE_2D, region.texture);
+    return {region.Map({0, 0}), region.Map({1, 1})};
+  }
+
+  PictureCache pictures{
+      [this](const Sprite& sprite, glm::ivec2 size) { return PaintPortrait(sprite, size); }};
+  WorldRenderer world{[this](const Sprite& sprite) { return BindSprite(sprite); }};
+  TriangleBatch batch;
+  DrawList list;
+  std::optional<gl::Framebuffer> frame;
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(glm::ivec2 size) {
+  auto& [pictures, world, batch, list, frame] = *state_;
+  if (!frame || frame->size() != size) frame.emplace(size, gl::Framebuffer::Options{});
+
+  // The interface is prepared first: a new picture for the atlas would have to wait for all drawing under
+  // way.
+  pictures.Trim();
+  BuildDrawList(list);
+  CanvasPainter(pictures, batch, size).Paint(list);
+
+  world.Draw(*frame);
+  batch.Flush(*frame);
+}
+
+void Renderer::WaitUntilDrawn() const { glFinish(); }
+
+Bitmap Renderer::ReadPixels() const {
+  const gl::Framebuffer& frame = state_->frame.value();
+  Bitmap picture(frame.size());
+  frame.ReadPixels(picture.data());
+  picture.FlipRows();
+  return picture;
+}
+
+void Renderer::Present(glm::ivec2 windowSize) const {
+  const gl::Framebuffer& frame = state_->frame.value();
+  const glm::ivec2 size = frame.size();
+  const glm::ivec2 low = (windowSize - size) / 2;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (size != windowSize) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, low.x + size.x, low.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+}  // namespace tb
