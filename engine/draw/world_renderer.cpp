@@ -1,0 +1,130 @@
+#include "engine/draw/world_renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/draw/world/backdrop.hpp"
+#include "engine/draw/world/quad_painter.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/world/model.hpp"
+#include "engine/world/portrait.hpp"
+
+namespace tb {
+namespace {
+
+constexpr ModelPainter::Style kPortraitStyle{.fineness = 3, .outlineWidth = 0.024f};
+
+/// All that there is to see in the active part of the node tree.
+struct Sights {
+  void Gather(const Node& node) {
+    for (const auto& component : node.components()) {
+      if (component->isLive()) Add(*component);
+    }
+    for (const Node& child : node.children()) {
+      if (child.activeSelf()) Gather(child);
+    }
+  }
+
+  void Add(const Component& component) {
+    if (typeid(component) == typeid(Model)) {
+      Add(static_cast<const Model&>(component));
+    } else if (typeid(component) == typeid(ParticleSystem)) {
+      const auto& system = static_cast<const ParticleSystem&>(component);
+      if (system.sprite) particles.push_back(&system);
+    } else if (typeid(component) == typeid(Light) && !sun) {
+      sun = {static_cast<const Light&>(component).color, component.node().forward()};
+    }
+  }
+
+  void Add(const Model& model) {
+    const Mat4& transform = model.node().worldMatrix();
+    const Material& material = model.material();
+    if (model.shadow > 0) {
+      shadows.push_back({Vec3(transform[3]), model.shadow * glm::length(Vec3(transform[0])), material.color.a});
+    }
+    if (!model.file()) return;
+    (model.backdrop ? scenery : figures)
+        .push_back({model.file(), transform, material.color, material.emits ? material.emission : kBlack});
+  }
+
+  std::vector<Figure> scenery, figures;
+  std::vector<BlobShadow> shadows;
+  std::vector<const ParticleSystem*> particles;
+  std::optional<Sunlight> sun;
+};
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct WorldRenderer::Passes {
+  explicit Passes(SpriteBinder bindSprite) : quads(std::move(bindSprite)) {}
+
+  QuadPainter quads;
+  Backdrop backdrop;
+  ModelPainter models{{}};
+  ModelPainter portraits{kPortraitStyle};
+  std::optional<gl::Framebuffer> canvas;
+};
+
+WorldRenderer::WorldRenderer(SpriteBinder bindSprite) : passes_(std::make_unique<Passes>(std::move(bindSprite))) {}
+
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::Draw(const gl::Framebuffer& target) {
+  auto& [quads, backdrop, models, portraits, canvas] = *passes_;
+  const Camera* camera = Camera::Main();
+  const Color sky = camera ? camera->background : kBlack;
+  Sights sights;
+  if (camera) sights.Gather(Engine::Current().scenes().root());
+  if (sights.scenery.empty() && sights.figures.empty() && sights.particles.empty()) {
+    target.Bind();
+    return Clear(sky);
+  }
+
+  const glm::ivec2 size = target.size();
+  const WorldView view{camera->node().position(), camera->node().rotation(),
+                       camera->orthographicSize * Vec2(size) / static_cast<float>(size.y), sights.sun.value_or(Sunlight{})};
+  backdrop.Refresh(view, size, sky, sights.scenery);
+
+  if (!canvas || canvas->size() != size) canvas.emplace(size, gl::Framebuffer::Options{.depth = true, .samples = kWorldSamples});
+  canvas->Bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  backdrop.Show(view);
+  // Nearest first while depth can save work, farthest first for what is seen through.
+  const Vec3 ahead = camera->viewDirection();
+  std::ranges::stable_sort(sights.figures, {}, [&](const Figure& figure) { return glm::dot(Vec3(figure.transform[3]), ahead); });
+  models.PaintOpaque(view, sights.figures);
+  quads.PaintShadows(view, sights.shadows);
+  std::ranges::reverse(sights.figures);
+  models.PaintTranslucent(view, sights.figures);
+  quads.PaintParticles(view, sights.particles);
+  glDisable(GL_DEPTH_TEST);
+  canvas->CopyTo(target);
+}
+
+std::vector<std::uint8_t> WorldRenderer::DrawPortrait(const std::string& spritePath, glm::ivec2 size) {
+  const Portrait portrait = Portrait::Read(spritePath);
+  const Mat4 turn = glm::mat4_cast(FromEuler({0, portrait.turn, 0}));
+  const Figure figure{portrait.model, turn * glm::translate(Mat4(1), -portrait.centre)};
+  const WorldView view{.rotation = FromEuler({-portrait.pitch, 0, 0}),
+                       .halfSize = portrait.span / 2 * Vec2(size) / static_cast<float>(size.y)};
+
+  const gl::Framebuffer canvas(size, {.depth = true, .samples = kWorldSamples}), resolved(size, {});
+  canvas.Bind();
+  Clear(kClear);
+  passes_->portraits.PaintOpaque(view, {&figure, 1});
+  passes_->portraits.PaintTranslucent(view, {&figure, 1});
+  glDisable(GL_DEPTH_TEST);
+  canvas.CopyTo(resolved);
+
+  std::vector<std::uint8_t> rgba(size.x * size.y * 4);
+  resolved.ReadPixels(rgba.data());
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(&rgba[y * size.x * 4], &rgba[(y + 1) * size.x * 4], &rgba[(size.y - 1 - y) * size.x * 4]);
+  return rgba;
+}
+
+}  // namespace tb
