@@ -5,6 +5,10 @@
 #include "engine/scene/camera.hpp"
 #include "engine/scene/collider.hpp"
 #include "engine/scene/path.hpp"
+#include "engine/world/light.hpp"
+#include "engine/world/model.hpp"
+#include "engine/world/motion.hpp"
+#include "engine/world/particle_system.hpp"
 
 namespace tb {
 
@@ -13,6 +17,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<BezierPath>("BezierPath");
   registry.Add<Camera>("Camera");
   registry.Add<Collider>("Collider");
+  registry.Add<Light>("Light");
+  registry.Add<Model>("Model");
+  registry.Add<Motion>("Motion");
+  registry.Add<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace tb
