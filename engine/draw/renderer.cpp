@@ -10,13 +10,6 @@
 namespace tb {
 
 struct Renderer::State {
-  Bitmap PaintPortrait(const Sprite& sprite, glm::ivec2 size) {
-    const std::vector<std::uint8_t> rgba = world.DrawPortrait(sprite->path, size);
-    Bitmap portrait(size);
-    std::ranges::copy(rgba, &portrait.data()->r);
-    return portrait;
-  }
-
   Vec4 BindSprite(const Sprite& sprite) {
     const AtlasRegion region = pictures.Get(sprite, static_cast<float>(frame->size().x) / Screen::kWidth);
     glBindTexture(GL_TEXTURE_2D, region.texture);
@@ -24,7 +17,7 @@ struct Renderer::State {
   }
 
   PictureCache pictures{
-      [this](const Sprite& sprite, glm::ivec2 size) { return PaintPortrait(sprite, size); }};
+      [this](const Sprite& sprite, glm::ivec2 size) { return world.DrawPortrait(sprite, size); }};
   WorldRenderer world{[this](const Sprite& sprite) { return BindSprite(sprite); }};
   TriangleBatch batch;
   DrawList list;

@@ -40,7 +40,8 @@ struct Sights {
     const Mat4& transform = model.node().worldMatrix();
     const Material& material = model.material();
     if (model.shadow > 0) {
-      shadows.push_back({Vec3(transform[3]), model.shadow * glm::length(Vec3(transform[0])), material.color.a});
+      shadows.push_back(
+          {Vec3(transform[3]), model.shadow * glm::length(Vec3(transform[0])), material.color.a});
     }
     if (!model.file()) return;
     (model.backdrop ? scenery : figures)
@@ -70,7 +71,8 @@ struct WorldRenderer::Passes {
   std::optional<gl::Framebuffer> canvas;
 };
 
-WorldRenderer::WorldRenderer(SpriteBinder bindSprite) : passes_(std::make_unique<Passes>(std::move(bindSprite))) {}
+WorldRenderer::WorldRenderer(SpriteBinder bindSprite)
+    : passes_(std::make_unique<Passes>(std::move(bindSprite))) {}
 
 WorldRenderer::~WorldRenderer() = default;
 
@@ -87,16 +89,19 @@ void WorldRenderer::Draw(const gl::Framebuffer& target) {
 
   const glm::ivec2 size = target.size();
   const WorldView view{camera->node().position(), camera->node().rotation(),
-                       camera->orthographicSize * Vec2(size) / static_cast<float>(size.y), sights.sun.value_or(Sunlight{})};
+                       camera->orthographicSize * Vec2(size) / static_cast<float>(size.y),
+                       sights.sun.value_or(Sunlight{})};
   backdrop.Refresh(view, size, sky, sights.scenery);
 
-  if (!canvas || canvas->size() != size) canvas.emplace(size, gl::Framebuffer::Options{.depth = true, .samples = kWorldSamples});
+  if (!canvas || canvas->size() != size)
+    canvas.emplace(size, gl::Framebuffer::Options{.depth = true, .samples = kWorldSamples});
   canvas->Bind();
   glClear(GL_DEPTH_BUFFER_BIT);
   backdrop.Show(view);
   // Nearest first while depth can save work, farthest first for what is seen through.
   const Vec3 ahead = camera->viewDirection();
-  std::ranges::stable_sort(sights.figures, {}, [&](const Figure& figure) { return glm::dot(Vec3(figure.transform[3]), ahead); });
+  std::ranges::stable_sort(sights.figures, {},
+                           [&](const Figure& figure) { return glm::dot(Vec3(figure.transform[3]), ahead); });
   models.PaintOpaque(view, sights.figures);
   quads.PaintShadows(view, sights.shadows);
   std::ranges::reverse(sights.figures);
@@ -106,8 +111,8 @@ void WorldRenderer::Draw(const gl::Framebuffer& target) {
   canvas->CopyTo(target);
 }
 
-std::vector<std::uint8_t> WorldRenderer::DrawPortrait(const std::string& spritePath, glm::ivec2 size) {
-  const Portrait portrait = Portrait::Read(spritePath);
+Bitmap WorldRenderer::DrawPortrait(const Sprite& sprite, glm::ivec2 size) {
+  const Portrait portrait = Portrait::Read(sprite->path);
   const Mat4 turn = glm::mat4_cast(FromEuler({0, portrait.turn, 0}));
   const Figure figure{portrait.model, turn * glm::translate(Mat4(1), -portrait.centre)};
   const WorldView view{.rotation = FromEuler({-portrait.pitch, 0, 0}),
@@ -121,10 +126,10 @@ std::vector<std::uint8_t> WorldRenderer::DrawPortrait(const std::string& spriteP
   glDisable(GL_DEPTH_TEST);
   canvas.CopyTo(resolved);
 
-  std::vector<std::uint8_t> rgba(size.x * size.y * 4);
-  resolved.ReadPixels(rgba.data());
-  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(&rgba[y * size.x * 4], &rgba[(y + 1) * size.x * 4], &rgba[(size.y - 1 - y) * size.x * 4]);
-  return rgba;
+  Bitmap picture(size);
+  resolved.ReadPixels(picture.data());
+  picture.FlipRows();
+  return picture;
 }
 
 }  // namespace tb

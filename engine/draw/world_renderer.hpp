@@ -1,13 +1,12 @@
 // Draws the world under the interface: backdrop, models, shadows and particles. Needs a current GL context.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
-#include <string>
-#include <vector>
+
+#include "engine/draw/bitmap.hpp"
 
 namespace tb {
 
@@ -29,9 +28,8 @@ class WorldRenderer {
   /// test and culling off.
   void Draw(const gl::Framebuffer& target);
 
-  /// The picture of a ".portrait" file as premultiplied RGBA, top row first. It changes the bound
-  /// framebuffer, viewport, program and blending.
-  std::vector<std::uint8_t> DrawPortrait(const std::string& spritePath, glm::ivec2 size);
+  /// The picture of a portrait sprite. It changes the bound framebuffer and program. Throws AssetError.
+  Bitmap DrawPortrait(const Sprite& sprite, glm::ivec2 size);
 
  private:
   struct Passes;
