@@ -36,6 +36,8 @@ class Image : public Graphic {
 
  private:
   friend class CutOut;
+  std::optional<Rect> Hole() const;
+
   Handle<CutOut> cutOut_;
 };
 

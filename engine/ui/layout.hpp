@@ -9,6 +9,8 @@
 
 namespace tb {
 
+class Text;
+
 class Layout : public Component {
  public:
   /// Lays out the node and everything below it now, active or not.
@@ -40,7 +42,7 @@ class GroupLayout : public Layout {
 
   /// Left, top, right, bottom.
   Vec4 padding{0};
-  /// Where the children stand, as a block, along the row or column; in a grid, each row.
+  /// Where the children stand, as a block, along the row or column; in a grid, a short last row.
   Align align = Align::Center;
   /// The node takes the length that its children need.
   bool fit = false;
@@ -75,11 +77,13 @@ class LineLayout : public GroupLayout {
 
 class Row : public LineLayout {
  public:
+  static void Describe(Schema<Row>& schema);
   Row() : LineLayout(Axis::Horizontal) {}
 };
 
 class Column : public LineLayout {
  public:
+  static void Describe(Schema<Column>& schema);
   Column() : LineLayout(Axis::Vertical) {}
 };
 
@@ -110,9 +114,13 @@ class FitText : public Layout {
   /// The node grows no further; the text shrinks instead.
   std::optional<float> max;
 
+  void Awake() override;
+
  private:
   void Arrange() override;
   std::size_t Fingerprint() const override;
+
+  Handle<Text> text_;
 };
 
 }  // namespace tb

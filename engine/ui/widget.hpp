@@ -22,6 +22,7 @@ struct Inherited {
   /// Moves the picture in world space and leaves the nodes alone, so that it never fights a tween.
   std::optional<Mat4> motion;
 
+  void ClipTo(const Rect& rect);
   /// Adds to `motion` a change that has `center` for its origin.
   void MoveAbout(Vec3 center, const Mat4& change);
 };
