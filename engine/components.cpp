@@ -5,6 +5,7 @@
 #include "engine/scene/camera.hpp"
 #include "engine/scene/collider.hpp"
 #include "engine/scene/path.hpp"
+#include "engine/ui/components.hpp"
 #include "engine/world/light.hpp"
 #include "engine/world/model.hpp"
 #include "engine/world/motion.hpp"
@@ -17,6 +18,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<BezierPath>("BezierPath");
   registry.Add<Camera>("Camera");
   registry.Add<Collider>("Collider");
+  RegisterUiComponents(registry);
   registry.Add<Light>("Light");
   registry.Add<Model>("Model");
   registry.Add<Motion>("Motion");
