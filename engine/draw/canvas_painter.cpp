@@ -123,9 +123,8 @@ void CanvasPainter::Paint(const TextDraw& text) {
   if (!(PixelsPerUnit(toPixels) > 0)) return;
   // Every outline goes under every face, or a letter's outline would bite into its neighbour.
   if (text.outlineWidth > 0 && text.outlineColor.a > 0) {
-    const Vec4 color = text.outlineColor * Vec4(1, 1, 1, text.color.a);
-    PaintGlyphs(text, toPixels, {color, text.outlineWidth, text.outlineWidth * kOutlineDrop});
-    PaintGlyphs(text, toPixels, {color, text.outlineWidth});
+    PaintGlyphs(text, toPixels, {text.outlineColor, text.outlineWidth, text.outlineWidth * kOutlineDrop});
+    PaintGlyphs(text, toPixels, {text.outlineColor, text.outlineWidth});
   }
   PaintGlyphs(text, toPixels, {});
   PaintInlineSprites(text, toPixels);
@@ -156,7 +155,7 @@ void CanvasPainter::PaintGlyphs(const TextDraw& text, const Mat4& toPixels, cons
     const Vec2 blankShare = blank / glyph.bounds.size();
     const Rect area{origin + (glyph.bounds.min + blank) * placed.size,
                     origin + (glyph.bounds.max - blank) * placed.size};
-    const Vec4 own = placed.color ? *placed.color * Vec4(1, 1, 1, text.color.a) : text.color;
+    const Vec4 own = placed.color.value_or(text.color);
     PaintQuad(toPixels, area, glyph.region, {blankShare, 1.0f - blankShare},
               pass.color.value_or(own) * text.tint, {gain, bias, gray_});
   }
@@ -169,8 +168,8 @@ void CanvasPainter::PaintInlineSprites(const TextDraw& text, const Mat4& toPixel
     const float scale = placed.size / std::max(sprite->size.x, sprite->size.y);
     const Vec2 half = sprite->size * scale / 2.0f;
     const AtlasRegion region = pictures_.Get(sprite, DensityStep(scale * PixelsPerUnit(toPixels)));
-    PaintQuad(toPixels, {placed.center - half, placed.center + half}, region, kWholePicture,
-              text.tint * Vec4(1, 1, 1, text.color.a), {.gray = gray_});
+    PaintQuad(toPixels, {placed.center - half, placed.center + half}, region, kWholePicture, text.tint,
+              {.gray = gray_});
   }
 }
 
