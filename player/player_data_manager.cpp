@@ -34,7 +34,7 @@ void PlayerDataManager::InitPlayerDataManager(PlayerApp& app) {
     saves_ = std::make_unique<SaveExchange>(app, *this, playerData);
   }
   // The tables are about to be emptied and another player may sign in: from here on, a save would do harm.
-  recordState_ = RecordState::Closed;
+  isLoaded = false;
   saves_->Close();
   timeRequests_ = std::make_unique<TimeExchange>(app, [this](DateTime time) { TimerInit(time); });
 }
@@ -64,13 +64,14 @@ void PlayerDataManager::Load(PlayerDataSafe record) {
   Log::Info("playerData Load() push");
   PushInit();
   PushReset();
-  recordState_ = RecordState::Open;
+  isLoaded = true;
+  isDeleted_ = false;
 }
 
 void PlayerDataManager::AccountDelete() {
   playerData = PlayerDataSafe::NewPlayer();
   LoadHero();
-  if (recordState_ == RecordState::Open) recordState_ = RecordState::Deleted;
+  isDeleted_ = true;
 }
 
 void PlayerDataManager::SnapShotSetEmpty() {
@@ -82,7 +83,7 @@ void PlayerDataManager::SnapShotSetEmpty() {
 
 void PlayerDataManager::SaveServerWait(const SaveServerRequest& request, const Callback& callback,
                                        Callback waitCallback, Callback waitFailCallback) {
-  if (recordState_ == RecordState::Closed) {
+  if (!isLoaded) {
     Log::Error("SaveServerWait {} has no signed-in player's record to save", NameOf(request.saveType));
   } else {
     // No reason to stop: the send renews an expired session, and tells the player if it cannot.

@@ -310,13 +310,6 @@ class PlayerDataManager : public Component, public HeroRoster {
   void Delete() {}
 
  private:
-  /// What the record in memory stands for.
-  enum class RecordState {
-    Closed,   ///< For nobody: no sign-in has loaded it, or the player has left it for the boot screen.
-    Open,     ///< For the signed-in player.
-    Deleted,  ///< For an account that starts over. It is saved as it is, and no reset touches it.
-  };
-
   PlayerScreens& screens() const;
   /// The game clock, as a date for the record.
   RecordTime TimeStamp() const;
@@ -333,7 +326,10 @@ class PlayerDataManager : public Component, public HeroRoster {
   std::vector<int> OwnedHeroLevels() const;
 
   PlayerApp* gameManager = nullptr;
-  RecordState recordState_ = RecordState::Closed;
+  /// The record is the signed-in player's: from `Load` until the boot screen is entered again.
+  bool isLoaded = false;
+  /// The account starts over. Its record is saved as it is, and no reset touches it.
+  bool isDeleted_ = false;
   RecordTime serverTime;
   TaskHandle timerCoroutine;
   bool energyIsRestoring = false;

@@ -122,7 +122,7 @@ bool PlayerDataManager::ResetIsDue() const {
 }
 
 void PlayerDataManager::TimePassedUpdate() {
-  if (recordState_ != RecordState::Open || !ResetIsDue()) return;
+  if (!isLoaded || isDeleted_ || !ResetIsDue()) return;
 
   if (MissionDayPassed()) {
     MissionReset(MissionType::Daily);
