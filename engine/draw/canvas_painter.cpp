@@ -142,7 +142,7 @@ void CanvasPainter::PaintGlyphs(const TextDraw& text, const Mat4& toPixels, cons
     const Vec2 pen = Apply(toPixels, Vec3(origin, 0));
     const float reach = 2 * placed.size * pixelsPerUnit;
     if (!IsInView({pen - reach, pen + reach})) continue;
-    const PictureCache::Glyph& glyph = pictures_.Get(placed.id);
+    const PictureCache::Glyph& glyph = pictures_.Get(placed.id, placed.size * pixelsPerUnit);
     if (glyph.bounds.isEmpty()) continue;
 
     // In texels of the field. The edge is one pixel soft, and all of that must lie within the field.

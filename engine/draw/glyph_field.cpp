@@ -36,31 +36,32 @@ std::vector<float> DistancesTo(const std::vector<float>& coverage, glm::ivec2 si
 
 }  // namespace
 
-GlyphField MakeGlyphField(GlyphId glyph) {
-  constexpr int kMargin = GlyphField::kOutside;
-  const GlyphBitmap ink = RasterizeGlyph(glyph, GlyphField::kEm);
+GlyphField MakeGlyphField(GlyphId glyph, int detail) {
+  const int margin = GlyphField::kOutside * detail;
+  const int inside = GlyphField::kInside * detail;
+  const GlyphBitmap ink = RasterizeGlyph(glyph, GlyphField::kEm * detail);
   if (ink.coverage.empty()) return {};
 
-  const glm::ivec2 size = ink.size + 2 * kMargin;
+  const glm::ivec2 size = ink.size + 2 * margin;
   const int count = size.x * size.y;
   std::vector<float> coverage(count);
   for (int y = 0; y < ink.size.y; ++y) {
     for (int x = 0; x < ink.size.x; ++x) {
-      coverage[(y + kMargin) * size.x + x + kMargin] = ink.coverage[y * ink.size.x + x] / 255.0f;
+      coverage[(y + margin) * size.x + x + margin] = ink.coverage[y * ink.size.x + x] / 255.0f;
     }
   }
 
   std::vector<float> blank(count);
   std::ranges::transform(coverage, blank.begin(), [](float covered) { return 1 - covered; });
-  const std::vector<float> toInk = DistancesTo(coverage, size, GlyphField::kOutside);
-  const std::vector<float> toBlank = DistancesTo(blank, size, GlyphField::kInside);
+  const std::vector<float> toInk = DistancesTo(coverage, size, margin);
+  const std::vector<float> toBlank = DistancesTo(blank, size, inside);
 
-  GlyphField field{Bitmap(size), glm::vec2(ink.topLeft + glm::ivec2(-kMargin, kMargin))};
+  GlyphField field{Bitmap(size), glm::vec2(ink.topLeft + glm::ivec2(-margin, margin))};
   for (int i = 0; i < count; ++i) {
     float depth = coverage[i] - 0.5f;
     if (coverage[i] <= 0) depth = -toInk[i];
     if (coverage[i] >= 1) depth = toBlank[i];
-    const float level = (depth + GlyphField::kOutside) / (GlyphField::kOutside + GlyphField::kInside);
+    const float level = (depth + margin) / (margin + inside);
     field.distances.data()[i] =
         Bitmap::Pixel(static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f));
   }

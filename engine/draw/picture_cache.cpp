@@ -17,6 +17,7 @@ constexpr std::size_t kSpareBytes = 48 << 20;
 /// A picture serves densities a little above its own, and a good way below.
 constexpr float kMostEnlarged = 1.05f;
 constexpr float kMostReduced = 1.3f;
+constexpr float kMostEnlargedField = 1.6f;
 
 }  // namespace
 
@@ -33,14 +34,15 @@ AtlasRegion PictureCache::Get(const Sprite& sprite, float density) {
   return rasters.emplace_back(Raster{density, atlas_.Add(Paint(sprite, size))}).region;
 }
 
-const PictureCache::Glyph& PictureCache::Get(GlyphId id) {
-  const auto [entry, isNew] = glyphs_.try_emplace(std::uint32_t{id.face} << 16 | id.index);
+const PictureCache::Glyph& PictureCache::Get(GlyphId id, float pixelsPerEm) {
+ const int detail = pixelsPerEm > kMostEnlargedField * GlyphField::kEm ? 2 : 1;
+  const auto [entry, isNew] = glyphs_.try_emplace(detail << 24 | id.face << 16 | id.index);
   if (isNew) {
-    if (const GlyphField field = MakeGlyphField(id); !field.distances.empty()) {
+    if (const GlyphField field = MakeGlyphField(id, detail); !field.distances.empty()) {
       const Vec2 size(field.distances.size());
       const Vec2 bottomLeft = field.topLeft - Vec2(0, size.y);
-      constexpr float kEm = GlyphField::kEm;
-      entry->second = {atlas_.Add(field.distances), {bottomLeft / kEm, (bottomLeft + size) / kEm}};
+      const auto em = static_cast<float>(GlyphField::kEm * detail);
+      entry->second = {atlas_.Add(field.distances), {bottomLeft / em, (bottomLeft + size) / em}};
     }
   }
   return entry->second;

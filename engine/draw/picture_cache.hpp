@@ -26,7 +26,7 @@ class PictureCache {
 
   /// The sprite with about `density` pixels to each of its units. A broken one is logged and stays blank.
   AtlasRegion Get(const Sprite& sprite, float density);
-  const Glyph& Get(GlyphId glyph);
+  const Glyph& Get(GlyphId glyph, float pixelsPerEm);
 
   /// Forgets everything once it has grown too large. Call it between frames: regions do not survive it.
   void Trim();

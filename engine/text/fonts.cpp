@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
 #include <algorithm>
@@ -21,19 +22,23 @@ namespace {
 struct FaceSource {
   const char* postScriptName;
   const char* package;
+  float addedWeight;  ///< In ems. Brings a stand-in closer to the main face, as far as its strokes leave room.
 };
 
 /// In the order of `Face`.
 constexpr std::array<FaceSource, 4> kFaceSources{{
-    {"MPLUS1-ExtraBold", "fonts-mplus"},
-    {"NotoSansCJKsc-Bold", "fonts-noto-cjk"},
-    {"NotoSansCJKjp-Bold", "fonts-noto-cjk"},
-    {"NotoSansCJKkr-Bold", "fonts-noto-cjk"},
+    {"MPLUS1-ExtraBold", "fonts-mplus", 0},
+    {"NotoSansCJKsc-Bold", "fonts-noto-cjk", 0.01f},
+    {"NotoSansCJKjp-Bold", "fonts-noto-cjk", 0.015f},
+    {"NotoSansCJKkr-Bold", "fonts-noto-cjk", 0.018f},
 }};
 
 /// A ligature would appear all at once in text that is typed out letter by letter.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
                                     HB_FEATURE_GLOBAL_END};
+
+/// FreeType counts outlines in fractions of a pixel.
+constexpr float kUnitsPerPixel = 64;
 
 struct OpenFace {
   Owned<FT_FaceRec, FT_Done_Face> outlines;
@@ -126,8 +131,11 @@ std::vector<ShapedGlyph> Shape(Face face, std::span<const char32_t> characters) 
 GlyphBitmap RasterizeGlyph(GlyphId glyph, int pixelsPerEm) {
   FT_Face face = Opened(static_cast<Face>(glyph.face)).outlines.get();
   if (face->size->metrics.y_ppem != pixelsPerEm) FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
-  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-    return {};
+  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+  const auto weight = static_cast<FT_Pos>(kFaceSources[glyph.face].addedWeight * pixelsPerEm * kUnitsPerPixel);
+  FT_Outline_Embolden(&face->glyph->outline, weight);
+  FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
   const FT_Bitmap& source = face->glyph->bitmap;
   GlyphBitmap bitmap{.size = glm::ivec2(source.width, source.rows),

@@ -6,6 +6,7 @@
 #include "engine/input.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/screen.hpp"
+#include "engine/text/text_layout.hpp"
 #include "engine/ui/control.hpp"
 #include "engine/ui/ui_query.hpp"
 #include "tools/driver/commands.hpp"
@@ -48,7 +49,7 @@ class Monkey {
     askedToQuit_ = false;
     controls_.clear();
     for (const Match& match : VisibleNodes()) {
-      askedToQuit_ |= question && TextOf(*match.node) == *question;
+      askedToQuit_ |= question && TextOf(*match.node) == StripTextTags(*question);
       if (!match.node->TryGet<Control>()) continue;
       if (const Reach reach = ReachOf(match); reach.point) controls_.push_back(*reach.point);
     }
