@@ -68,7 +68,10 @@ void Layout::Rebuild(Node& node) {
   Layouts::Settle(layouts);
 }
 
-void Layout::OnEnable() { engine().system<Layouts>().live.emplace_back(this); }
+void Layout::OnEnable() {
+  arranged_.reset();
+  engine().system<Layouts>().live.emplace_back(this);
+}
 
 void Layout::OnDisable() {
   std::erase_if(engine().system<Layouts>().live,
@@ -94,7 +97,9 @@ bool Layout::ArrangeIfChanged() {
 }
 
 void GroupLayout::Describe(Schema<GroupLayout>& schema) {
-  schema.Field("padding", &GroupLayout::padding).Field("align", &GroupLayout::align).Field("fit", &GroupLayout::fit);
+  schema.Field("padding", &GroupLayout::padding)
+      .Field("align", &GroupLayout::align)
+      .Field("fit", &GroupLayout::fit);
 }
 
 std::vector<Node*> GroupLayout::Members() const {
@@ -149,7 +154,10 @@ void Row::Describe(Schema<Row>& schema) { schema.Base<LineLayout>(); }
 void Column::Describe(Schema<Column>& schema) { schema.Base<LineLayout>(); }
 
 void Grid::Describe(Schema<Grid>& schema) {
-  schema.Base<GroupLayout>().Field("cell", &Grid::cell).Field("spacing", &Grid::spacing).Field("columns", &Grid::columns);
+  schema.Base<GroupLayout>()
+      .Field("cell", &Grid::cell)
+      .Field("spacing", &Grid::spacing)
+      .Field("columns", &Grid::columns);
 }
 
 void Grid::Arrange() {
@@ -175,7 +183,9 @@ void Grid::Arrange() {
   }
 }
 
-void FitText::Describe(Schema<FitText>& schema) { schema.Field("axis", &FitText::axis).Field("max", &FitText::max); }
+void FitText::Describe(Schema<FitText>& schema) {
+  schema.Field("axis", &FitText::axis).Field("max", &FitText::max);
+}
 
 void FitText::Awake() { text_ = node().Get<Text>(); }
 
