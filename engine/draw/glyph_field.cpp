@@ -27,7 +27,8 @@ std::vector<float> DistancesTo(const std::vector<float>& coverage, glm::ivec2 si
       const float toEdge = 0.5f - coverage[i];
       for (int row = 0; row < side; ++row) {
         float* out = &distances[i + (row - reach) * size.x - reach];
-        for (int k = 0; k < side; ++k) out[k] = std::min(out[k], disc[row * side + k] + toEdge);
+        const float* in = &disc[row * side];
+        for (int k = 0; k < side; ++k) out[k] = std::min(out[k], in[k] + toEdge);
       }
     }
   }

@@ -8,7 +8,6 @@
 namespace tb {
 
 /// The drawing stretched over exactly `size` pixels. Throws AssetError for a missing or broken file.
-/// Any thread may call it.
 Bitmap RasterizeSvg(const std::string& file, glm::ivec2 size);
 
 }  // namespace tb

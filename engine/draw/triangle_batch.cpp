@@ -55,7 +55,14 @@ TriangleBatch::TriangleBatch()
       geometry_(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                                  {2, GL_FLOAT, offsetof(Vertex, uv)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                                 {3, GL_FLOAT, offsetof(Vertex, reading)}}) {}
+                                 {3, GL_FLOAT, offsetof(Vertex, reading)}}) {
+  // Software GL compiles a shader when it first draws with it: better now than when a popup opens.
+  const Bitmap::Pixel blank(0);
+  const gl::Texture texture({1, 1}, &blank);
+  for (const GLuint id : {texture.id(), GLuint{0}})
+    AddTriangle({id}, {{{Vec2(0, 0)}, {Vec2(3, 0)}, {Vec2(0, 3)}}});
+  Flush(gl::Framebuffer({1, 1}, {}));
+}
 
 void TriangleBatch::AddTriangle(const State& state, const std::array<Vertex, 3>& corners) {
   Add(state, corners, {0, 1, 2});
