@@ -2,6 +2,7 @@
 
 #include "common/sound_manager.hpp"
 #include "common/widgets/game_ui_property.hpp"
+#include "common/widgets/game_ui_rewards.hpp"
 #include "common/widgets/loading_rotate_always.hpp"
 #include "common/widgets/multi_image_button.hpp"
 #include "common/widgets/widget_extras.hpp"
@@ -12,6 +13,7 @@ namespace tb {
 void RegisterCommonComponents(ComponentRegistry& registry) {
   registry.Add<SoundManager>("SoundManager");
   registry.Add<GameUIProperty>("GameUIProperty");
+  registry.Add<GameUIRewards>("GameUIRewards");
   registry.Add<MultiImageTargetGraphics>("MultiImageTargetGraphics");
   registry.Add<MultiImageButton>("MultiImageButton");
   registry.Add<MultiImageButtonColor>("MultiImageButtonColor");
