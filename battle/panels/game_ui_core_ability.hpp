@@ -11,8 +11,8 @@ class BattleApp;
 class GameUICore;
 struct GameAbility;
 
-/// Fills a card of this panel or of the pause panel, with no glow and no recommendation.
-void AbilityCardSet(Node& card, const GameAbility& ability);
+/// Shows a card of the row for each ability, with no glow and no recommendation. The pause panel has such a row too.
+void AbilityCardsSet(Node& row, const std::vector<const GameAbility*>& abilities);
 
 class GameUICoreAbility : public Component {
  public:

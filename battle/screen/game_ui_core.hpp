@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/screen/currency_counter.hpp"
+#include "battle/screen/result_panel.hpp"
 #include "battle/world/tile_numbers.hpp"
 #include "common/tables/stage_info.hpp"
 #include "engine/assets/templates.hpp"
@@ -56,6 +57,10 @@ class GameUICore : public Component {
   void Update() override { TouchControl(); }
   void SoundPlay(SoundEffect effect) const;
   void MerchantClick();
+  /// Hides the hero and item detail panels.
+  void DetailHide();
+  /// The ability, merchant or chest panel is up.
+  bool IsPanelShown() const;
 
   // ---- Landscape, light and camera, in battle and behind the lobby (scenery.cpp)
 
@@ -119,7 +124,10 @@ class GameUICore : public Component {
 
   void WaveDisplayUpdate();
   void EnemyCountUpdate(bool isReset);
+  /// The countdown's number.
+  void TextUpdate();
   void UpgradeButtonUpdate();
+  int UpgradeRubyGet(int slot) const;
   void MessageShow(const std::string& message);
 
   // ---- Pools and effects (pools.cpp). What a getter answers is switched on.
@@ -166,8 +174,6 @@ class GameUICore : public Component {
   void ProjectileLoopSoundPause();
   void ProjectileLoopSoundResume();
   void OnApplicationPause(bool pauseStatus) override;
-  /// The ability, merchant or chest panel is up.
-  bool IsPanelShown() const;
 
   // ---- Picking up, dragging and selling (board_input.cpp) and what a drop does (board_drops.cpp)
 
@@ -176,6 +182,7 @@ class GameUICore : public Component {
   void TouchMoved(Vec2 position);
   void TouchEnded(Vec2 position);
   bool IsPointerOverUIObject() const;
+  static bool IsOnSellCanvasArea(Vec2 position);
   static bool MergeObjectIsAlly(const Piece& piece);
   /// Sends the held piece, if any, back to its tile.
   void AllyMoveCancel(bool showDetail);
@@ -183,8 +190,6 @@ class GameUICore : public Component {
   void SellFrameHide();
   void SellHero();
   void SellItem();
-  /// Hides the hero and item detail panels.
-  void DetailHide();
 
   // ---- What the board shows and gives (board_marks.cpp)
 
@@ -248,7 +253,6 @@ class GameUICore : public Component {
   Task bossWavePanelShow();
   void BossWaveAnimationPlayed();
   void WaveEnemyCreateCoroutineStop();
-  void TextUpdate();
   void FloatingTextAdd(const std::string& text);
   /// One of six qualities, the lowest the likeliest.
   static int QualityRandomGet();
@@ -256,9 +260,7 @@ class GameUICore : public Component {
   Node& PropertyTextGet();
   void AllyReset();
   static bool IsOnCanvasArea(Vec2 position);
-  static bool IsOnSellCanvasArea(Vec2 position);
   int GameSpeedGet() const;
-  int UpgradeRubyGet(int slot) const;
   void ExpandButtonEnable();
   void SummonButtonEnable();
   void TouchCancel() {}
@@ -324,41 +326,56 @@ class GameUICore : public Component {
 
   struct Widgets {
     Handle<Node> countdown, waveText, enemyBar, startNow, speedButton, pauseButton;
-    Handle<Node> health, battleCount, upgradeGroup, message, result, fail, waveClear, bossWavePanel;
+    Handle<Node> health, battleCount, upgradeGroup, message, fail, waveClear, bossWavePanel;
     Handle<Node> damageTextPool, enemyHealthPool, labelPool;
     Handle<Node> light, portal, range;
     CurrencyCounter ruby, emerald;
   };
 
   void WidgetsBind();
+
   void StageSelect();
   void CameraFit();
-  void RangeMarkerPark();
+  void CameraRefit();
+
   void BattleValuesReset();
   void ControlsReset();
   void WaveBegin();
+  bool FollowsBoss() const;
   Task Countdown();
-  void CountdownShow();
   const EnemyInfo& NextEnemyEntry() const;
+  /// The next wave comes only once the path is empty.
+  bool WaitsForClear();
+  void WaveClearCheck();
+
   int KillRubyGet(float cost) const;
   int KillEmeraldGet(float cost) const;
   void EliteDead(const EnemyInfo& enemyInfo, Vec3 screenPosition);
-  void HealthDisplayUpdate();
+
   void ResultRecord();
   bool TutorialRewardIsGot(int playedStage) const;
   void RewardsGive(int playedStage);
   void LevelUpGiftsGive();
   std::string ResultNoticeGet() const;
-  void EffectHideAfter(Node& effect, float seconds);
+
+  void CountdownShow();
+  void HealthDisplayUpdate();
+  void MessageHide();
+
+  void EffectPlay(Node& effect, Vec3 position, float seconds);
   void StackEffectShow(Vec3 position);
   void SummonEffectShow(Vec3 position);
+
+  void GameSpeedSet(int code);
+
   Ally* HeldHero() const;
   Item* HeldItem() const;
   bool TutorialForbidsPickUp(const Ally& hero) const;
   void PickUp(Ally& hero);
   void PickUp(Item& item);
-  bool SaleAllowed();
-  void SaleEnd();
+  void Hold(Piece& piece);
+  bool SaleBegin();
+
   // A drop answers whether it was accepted.
   bool Drop(Ally& hero, int tile);
   bool Drop(Item& item, int tile);
@@ -366,19 +383,27 @@ class GameUICore : public Component {
   bool DropOnHero(Ally& hero, Ally& other);
   bool DropOnHero(Item& item, Ally& hero);
   void DropOnItem(Item& item, Item& other);
+  // The sound of a merge, and its progress in missions and challenge.
   void HeroMergeCount(int newStack);
   void ItemMergeCount();
   void ExpandHintShow();
+
   bool HasMergePartner(const Ally& hero) const;
+  void RangeMarkerPark();
+  void RangeShow(Ally& hero);
+
   bool TutorialOwnsButtons() const;
+
   Ally* AutoMergePartner(const Ally& hero) const;
   Item* AutoMergePartner(const Item& item) const;
   Piece* AutoMergeLaunch(Ally& hero);
   Piece* AutoMergeLaunch(Item& item);
   Task AutoMergeStep(Handle<Piece> piece);
+
   Task WaveRewardFly(int rubies);
 
   Widgets widgets_;
+  ResultPanel result_;
   TaskHandle preparation_, spawning_;
   Tween messageSequence_, autoMergeTween;
   std::array<int, kUpgradeSlots> upgradeLevels_{1, 1, 1};

@@ -90,6 +90,7 @@ class Ally : public Piece {
  private:
   Node& AttachEffect(Node& effect, Vec3 scale);
   void DropIn(Callback landed);
+  Tween TurnModel(Quat heading, float seconds);
   Task IdleRun();
   Task AttackRun(bool targetFront);
   Vec3 GroundPoint() const;
@@ -99,11 +100,12 @@ class Ally : public Piece {
   bool IsLaserReady() const;
   Task LaserFire(Vec3 direction);
   void Shoot();
+  void TimedBuffsEnd();
 
   AllyBadges badges_;
   Handle<Node> character;
   Handle<Node> buffEffect, buffEffectNear;
-  Tween idleTweener;
+  Tween idleTweener, turn_, recoil_;
   float moveCooldownWait = GameCommon::GAME_BATTLE_MOVE_COOLDOWN;
   float pathDistance_ = 0;
 };

@@ -97,6 +97,8 @@ using AllyRecord = std::shared_ptr<const AllyInfo>;
 
 /// A skill at work, with the record of the hero whose skill it is.
 struct HitInfo {
+  HitInfo(const GameSkill* skill, AllyRecord allyInfo) : skill(skill), allyInfo(std::move(allyInfo)) {}
+
   /// One of the skill's values, with the hero's skill power where that counts.
   float Value(int index) const;
 

@@ -11,7 +11,7 @@ namespace tb {
 class BezierPath;
 class GameUICore;
 class GameWorld;
-class Model;
+class Material;
 
 class Enemy : public Component {
  public:
@@ -28,6 +28,8 @@ class Enemy : public Component {
   void OnDisable() override;
 
   bool isDead() const { return health <= 0; }
+  /// On the field, and not yet fading away.
+  bool isAlive() const { return !isDead() && node().activeSelf(); }
   void Dead();
   void DebugKill() { Dead(); }
 
@@ -36,6 +38,7 @@ class Enemy : public Component {
   Vec3 TransformCenterGet() const;
   void EnemyHealthBarUpdate();
   void IdleStartTween();
+  void IdleStopTween();
 
   // Being hit (enemy_hits.cpp).
 
@@ -51,7 +54,6 @@ class Enemy : public Component {
 
   // No rule uses these (enemy_extras.cpp).
 
-  void IdleStopTween();
   bool IsOnDebuff(EnemyDebuff debuff) const;
   float DistanceTravelledNormalizedGet() const;
   Task BossWaveWait();
@@ -86,7 +88,7 @@ class Enemy : public Component {
   Handle<GameUICore> gameCore;
   Handle<GameWorld> gameWorld;
   Handle<BezierPath> path_;
-  Handle<Model> material;
+  Handle<Material> material;
   EnemyHealthBar bar_;
   DebuffFlags isOnDebuff{};
   Tween tweener, idleTweener;

@@ -24,6 +24,8 @@ class Projectile : public Component {
 
   /// Once, when the object is made.
   void Init(GameUICore& core);
+  /// A shot that is taken off the field never lands.
+  void OnDisable() override;
 
   void Fire(AllyRecord record, Enemy& enemy, Vec3 characterPosition, TemplateRef impact);
   /// Shines along the object's forward direction.
@@ -52,7 +54,9 @@ class Projectile : public Component {
   float tornadoAttackTime = 0;
 
  private:
-  Task Fly(Vec3 start, Vec3 middle, Vec3 end, float seconds);
+  void Fly(Vec3 start, Vec3 middle, Vec3 end, float seconds);
+  void Land(Vec3 end);
+  Task Linger();
   void HitNearest();
   void HitAround();
   Task LaserRun(HitInfo hit);

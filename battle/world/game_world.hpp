@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "battle/world/pool.hpp"
@@ -21,6 +23,9 @@ class Projectile;
 class Tile;
 struct GameCharacter;
 struct GameItem;
+
+/// Rings and auras are drawn standing, and laid on the ground with this.
+inline Quat LyingFlat() { return FromEuler({-90, 0, 0}); }
 
 class GameWorld : public Component {
  public:
@@ -69,6 +74,8 @@ class GameWorld : public Component {
   void AllyStartAttack();
   void GameOverFailEffectShow();
   void GameOverWinEffectShow();
+  /// Plays the effect's own sound, if it has one and sound is on.
+  static void EffectSoundPlay(const Node& effect);
 
   // The tutorial names heroes and items by the order of their making, on the field or not.
 
@@ -91,7 +98,12 @@ class GameWorld : public Component {
   Handle<Node> gameoverFailEffect, gameOverWinEffectList;
 
  private:
+  const std::string& ShotTemplateOf(const GameCharacter& hero);
+  void GameOverEffectsHide();
+
   std::vector<Handle<Tile>> tiles_;
+  /// By hero id.
+  std::map<int, std::string> shotTemplates_;
 };
 
 }  // namespace tb

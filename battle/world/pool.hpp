@@ -4,12 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/templates.hpp"
 #include "engine/scene/node.hpp"
 
 namespace tb {
 
 /// Where objects wait that are not on the field.
 inline constexpr Vec3 kParkingPlace{-100, -100, -100};
+/// The layer of units, shots and effects.
+inline constexpr std::string_view kUnitLayer = "Unit";
 
 /// The first free copy of the template among the holder's children, else a new one; switched on.
 Node& PoolTake(Node& holder, std::string_view templatePath);
@@ -22,8 +25,19 @@ class UnitPool {
  public:
   void Bind(Node& holder) { holder_ = holder; }
   Node& holder() const { return *holder_; }
-  /// For a new child of the holder.
-  void Add(Unit& unit) { units_.emplace_back(unit); }
+  /// Takes in a new child of the holder, which gets a `Unit` if it has none.
+  Unit& Adopt(Node& child) {
+    child.layer = kUnitLayer;
+    Unit* unit = child.TryGet<Unit>();
+    return *units_.emplace_back(unit ? *unit : child.Add<Unit>());
+  }
+  /// A new copy of the template, parked and switched off.
+  Unit& Make(std::string_view templatePath) {
+    Node& copy = Instantiate(templatePath, *holder_);
+    copy.SetActive(false);
+    copy.SetPosition(kParkingPlace);
+    return Adopt(copy);
+  }
 
   template <class Test>
   std::vector<Unit*> Where(Test test) const {

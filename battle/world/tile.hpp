@@ -3,11 +3,12 @@
 
 #include "battle/world/tile_numbers.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace tb {
 
 class GameWorld;
-class Model;
+class Material;
 class Piece;
 
 enum class TileStatus { Normal, Selected, Highlighted };
@@ -34,7 +35,8 @@ class Tile : public Component {
 
  private:
   Handle<GameWorld> gameWorld;
-  Handle<Model> tile;
+  Handle<Material> tile;
+  Tween pulse_;
   TileStatus status_ = TileStatus::Normal;
 };
 
