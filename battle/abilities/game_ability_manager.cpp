@@ -8,9 +8,9 @@
 #include "battle/units/ally_info.hpp"
 #include "battle/world/game_world.hpp"
 #include "common/tables/game_item_manager.hpp"
+#include "common/tables/random_pick.hpp"
 #include "common/yield_cache.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace tb {
@@ -18,7 +18,7 @@ namespace {
 
 using enum AbilityCode;
 
-constexpr std::size_t kOfferCount = 3;
+constexpr int kOfferCount = 3;
 constexpr float kUnchanged = 100;
 
 /// What a set ability gives to a hero whose hands are full of one type of item.
@@ -59,7 +59,7 @@ std::vector<const GameAbility*> GameAbilityManager::GetThreeRandomAbilitys() con
       candidates.push_back(&ability);
     }
   }
-  return DrawDistinct(std::move(candidates), kOfferCount);
+  return PickDistinct(std::move(candidates), kOfferCount, "Ability offers");
 }
 
 void GameAbilityManager::SelectAbility(const GameAbility& ability) {
