@@ -1,15 +1,17 @@
 // The game's program.
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 #include <random>
+#include <thread>
 
+#include "app/application.hpp"
 #include "app/size_option.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/assets/sprite.hpp"
 #include "engine/core/version.hpp"
-#include "engine/engine.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/time.hpp"
+#include "services/desktop/system_clock.hpp"
 
 namespace {
 
@@ -19,24 +21,24 @@ struct Options {
   std::string home;
   std::string data = tb::FolderBesideProgram("data");
   tb::WindowOptions window{.title = kName};
+  tb::BuildSettings settings = tb::BuildSettings::FromEnvironment();
 };
 
 void Play(const Options& options) {
-  if (!std::filesystem::is_directory(options.data)) {
-    throw std::runtime_error("there is no data folder at " + options.data);
-  }
   tb::Window window(options.window);
-  const std::string home = options.home.empty() ? tb::UserFolder(kName) : options.home;
-  std::filesystem::create_directories(home);
-
-  tb::Engine engine({.dataFolder = options.data,
-                     .homeFolder = home,
-                     .seed = std::random_device{}(),
-                     .aspect = window.aspect(),
-                     .systemLanguage = tb::SystemLanguage()});
+  tb::SystemClock clock;
+  tb::Application application(
+      {.engine = {.dataFolder = options.data,
+                  .homeFolder = options.home.empty() ? tb::UserFolder(kName) : options.home,
+                  .seed = std::random_device{}(),
+                  .aspect = window.aspect(),
+                  .systemLanguage = tb::SystemLanguage()},
+       .services = {.settings = options.settings, .useDesktop = true}},
+      clock);
   window.SetIcon(tb::Sprite::Find("_game/Title/AppIcon"));
-  window.Run(engine);
-  engine.NotifyQuit();
+  application.Start();
+  window.Run(application.engine());
+  application.Close([] { std::this_thread::sleep_for(std::chrono::duration<float>(tb::Time::kStep)); });
 }
 
 }  // namespace
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
   program.add_option("--home", options.home, "The folder for settings, the log and the saved game")
       ->type_name("DIR");
   program.add_option("--data", options.data, "The folder of tables, texts and art")->type_name("DIR");
+  program
+      .add_option("--server", options.settings.gameServer.address,
+                  "Play against a running tollbastion-server; its key is in TOLLBASTION_SERVER_KEY")
+      ->type_name("URL");
   tb::AddSizeOption(program, options.window.size);
   program.set_version_flag("--version", std::string(kName).append(" ").append(tb::ApplicationVersion()));
   CLI11_PARSE(program, argc, argv);

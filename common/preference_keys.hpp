@@ -1,6 +1,7 @@
 // The preferences that more than one part of the game reads, and the words they hold.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tb {
@@ -9,6 +10,12 @@ namespace tb {
 inline constexpr std::string_view kPrefLoginPlatform = "LoginPlatform";
 inline constexpr std::string_view kLoginGuest = "Guest";
 inline constexpr std::string_view kLoginGoogle = "Google";
+inline constexpr std::string_view kLoginApple = "Apple";
+inline constexpr std::string_view kLoginNone = "";
+
+std::string LoginPlatformGet();
+void LoginPlatformSet(std::string_view platform);
+bool PlayerIsGuest();
 
 /// The account identifier shown to the player.
 inline constexpr std::string_view kPrefPlayerId = "PlayerId";
@@ -16,5 +23,13 @@ inline constexpr std::string_view kPrefPlayerId = "PlayerId";
 inline constexpr std::string_view kPrefServerSaveFail = "ServerSaveFail";
 /// 1 while the noon reminders are on.
 inline constexpr std::string_view kPrefPush = "Setting.Push";
+/// Local dates: when the reminders were switched on, and when the terms were accepted.
+inline constexpr std::string_view kPrefPushDate = "Setting.Push.Date";
+inline constexpr std::string_view kPrefTermsAcceptDate = "TermsAcceptDate";
+
+/// An index into the list of languages.
+inline constexpr std::string_view kPrefLanguage = "Setting.Language";
+/// Whether the maker's web pages are to be opened in Korean.
+bool IsKoreanChosen();
 
 }  // namespace tb

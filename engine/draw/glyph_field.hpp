@@ -17,7 +17,8 @@ struct GlyphField {
   glm::vec2 topLeft{};  ///< In texels from the pen's place on the baseline, y up.
 };
 
-/// `detail` multiplies the texels along each side: very large text would show the rounded corners of a small field.
+/// `detail` multiplies the texels along each side: very large text would show the rounded corners of a small
+/// field.
 GlyphField MakeGlyphField(GlyphId glyph, int detail);
 
 }  // namespace tb

@@ -35,7 +35,7 @@ AtlasRegion PictureCache::Get(const Sprite& sprite, float density) {
 }
 
 const PictureCache::Glyph& PictureCache::Get(GlyphId id, float pixelsPerEm) {
- const int detail = pixelsPerEm > kMostEnlargedField * GlyphField::kEm ? 2 : 1;
+  const int detail = pixelsPerEm > kMostEnlargedField * GlyphField::kEm ? 2 : 1;
   const auto [entry, isNew] = glyphs_.try_emplace(detail << 24 | id.face << 16 | id.index);
   if (isNew) {
     if (const GlyphField field = MakeGlyphField(id, detail); !field.distances.empty()) {

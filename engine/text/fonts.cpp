@@ -22,7 +22,8 @@ namespace {
 struct FaceSource {
   const char* postScriptName;
   const char* package;
-  float addedWeight;  ///< In ems. Brings a stand-in closer to the main face, as far as its strokes leave room.
+  float
+      addedWeight;  ///< In ems. Brings a stand-in closer to the main face, as far as its strokes leave room.
 };
 
 /// In the order of `Face`.
@@ -132,7 +133,8 @@ GlyphBitmap RasterizeGlyph(GlyphId glyph, int pixelsPerEm) {
   FT_Face face = Opened(static_cast<Face>(glyph.face)).outlines.get();
   if (face->size->metrics.y_ppem != pixelsPerEm) FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
   if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-  const auto weight = static_cast<FT_Pos>(kFaceSources[glyph.face].addedWeight * pixelsPerEm * kUnitsPerPixel);
+  const auto weight =
+      static_cast<FT_Pos>(kFaceSources[glyph.face].addedWeight * pixelsPerEm * kUnitsPerPixel);
   FT_Outline_Embolden(&face->glyph->outline, weight);
   FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};

@@ -64,7 +64,8 @@ void Painter::Add(const Patch& patch) {
     meshIsOpen_ = true;
   }
   const auto vertexOf = [&](const Patch::Corner& corner) {
-    return UiVertex{transform_ * Vec4(corner.position, 0, 1), corner.uv, color_ * Vec4(1, 1, 1, corner.alpha)};
+    return UiVertex{transform_ * Vec4(corner.position, 0, 1), corner.uv,
+                    color_ * Vec4(1, 1, 1, corner.alpha)};
   };
   const UiVertex hub = vertexOf(corners[0]);
   UiVertex previous = vertexOf(corners[1]);

@@ -24,7 +24,9 @@ constexpr float kWheelNotch = 140;
 
 float Stretched(float pull) { return kMaxStretch * pull / (std::abs(pull) + 2 * kMaxStretch); }
 
-float PullFor(float stretch) { return 2 * kMaxStretch * stretch / std::max(kMaxStretch - std::abs(stretch), 1.f); }
+float PullFor(float stretch) {
+  return 2 * kMaxStretch * stretch / std::max(kMaxStretch - std::abs(stretch), 1.f);
+}
 
 /// The way the content moves as the offset grows.
 Vec2 Forward(Axis axis) { return axis == Axis::Vertical ? Vec2(0, 1) : Vec2(-1, 0); }
@@ -66,7 +68,8 @@ void ScrollView::Stop() {
 void ScrollView::ScrollTo(float to, float seconds) {
   Stop();
   if (seconds <= 0) return SetOffset(Clamped(to));
-  glide_ = tween::Value(*this, offset(), Clamped(to), seconds, [this](float at) { SetOffset(at); }).RealTime();
+  glide_ =
+      tween::Value(*this, offset(), Clamped(to), seconds, [this](float at) { SetOffset(at); }).RealTime();
 }
 
 void ScrollView::Update() {

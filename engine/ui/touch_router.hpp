@@ -1,6 +1,6 @@
 // Turns the finger and the wheel into the presses, taps and drags of controls. The topmost node that takes
-// touches is hit, and the nearest control at or above it gets the press. A tap is a press and a release on the
-// same control, which stayed usable and saw no drag in between.
+// touches is hit, and the nearest control at or above it gets the press. A tap is a press and a release on
+// the same control, which stayed usable and saw no drag in between.
 #pragma once
 
 #include <vector>

@@ -65,7 +65,8 @@ std::optional<Rect> VisibleRectOf(const Node& node) {
   if (!node.activeInHierarchy() || node.isDoomed()) return std::nullopt;
   const Inherited inherited = Canvases::InheritedAt(node);
   const Vec3 scale = node.worldScale();
-  if (!inherited.canvas || inherited.alpha < kVisibleAlpha || scale.x == 0 || scale.y == 0) return std::nullopt;
+  if (!inherited.canvas || inherited.alpha < kVisibleAlpha || scale.x == 0 || scale.y == 0)
+    return std::nullopt;
   Rect rect = ScreenRectOf(node, inherited).Intersection({Vec2(0), Screen::size()});
   if (inherited.clip) rect = rect.Intersection(*inherited.clip);
   // A node without a size is a point, and visible as one.

@@ -15,15 +15,22 @@ Tween FieldTo(const Tracked& target, T& field, T to, float seconds) {
 
 }  // namespace
 
-Tween ColorTo(Graphic& graphic, Color color, float seconds) { return FieldTo(graphic, graphic.color, color, seconds); }
+Tween ColorTo(Graphic& graphic, Color color, float seconds) {
+  return FieldTo(graphic, graphic.color, color, seconds);
+}
 
-Tween Fade(Graphic& graphic, float alpha, float seconds) { return FieldTo(graphic, graphic.color.a, alpha, seconds); }
+Tween Fade(Graphic& graphic, float alpha, float seconds) {
+  return FieldTo(graphic, graphic.color.a, alpha, seconds);
+}
 
-Tween Fade(CanvasGroup& group, float alpha, float seconds) { return FieldTo(group, group.alpha, alpha, seconds); }
+Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+  return FieldTo(group, group.alpha, alpha, seconds);
+}
 
 Tween SliderValue(Slider& slider, float value, float seconds) {
   return To(
-      slider, [&slider] { return slider.value(); }, [&slider](float at) { slider.SetValue(at); }, value, seconds);
+      slider, [&slider] { return slider.value(); }, [&slider](float at) { slider.SetValue(at); }, value,
+      seconds);
 }
 
 }  // namespace tb::tween

@@ -27,7 +27,8 @@ void Motion::Update() {
 
   if (bob != kStill) node().SetLocalPosition(restPosition_ + bob * swing);
   if (pulse != kStill) node().SetLocalScale(restScale_ * (1.f + pulse * swing));
-  if (spin != kStill || sway != kStill) node().SetLocalRotation(restRotation_ * FromEuler(turned_ + sway * swing));
+  if (spin != kStill || sway != kStill)
+    node().SetLocalRotation(restRotation_ * FromEuler(turned_ + sway * swing));
 }
 
 }  // namespace tb

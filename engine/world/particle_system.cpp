@@ -53,7 +53,10 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Field("worldSpace", &P::worldSpace).Field("facing", &P::facing).Field("nearer", &P::nearer);
   schema.Field("delay", &P::delay).Field("burst", &P::burst).Field("repeat", &P::repeat);
   schema.Field("rate", &P::rate).Field("trail", &P::trail).Field("duration", &P::duration);
-  schema.Field("shape", &P::shape).Field("radius", &P::radius).Field("angle", &P::angle).Field("box", &P::box);
+  schema.Field("shape", &P::shape)
+      .Field("radius", &P::radius)
+      .Field("angle", &P::angle)
+      .Field("box", &P::box);
   schema.Field("life", &P::life).Field("speed", &P::speed).Field("size", &P::size);
   schema.Field("rotation", &P::rotation).Field("spin", &P::spin).Field("velocity", &P::velocity);
   schema.Field("drag", &P::drag).Field("gravity", &P::gravity).Field("orbit", &P::orbit);
@@ -123,7 +126,8 @@ void ParticleSystem::Collect(Quat cameraRotation, std::vector<Particle>& particl
       Mat4 emitter = worldSpace ? batch.emitter : node().worldMatrix();
       if (worldSpace) emitter[3] -= Vec4(batch.travel * (static_cast<float>(i) / batch.count), 0);
       const Random random(std::uint64_t{batch.seed} * kLargestBatch + i);
-      if (const auto particle = Look(emitter, batch.age, cameraRotation, random)) particles.push_back(*particle);
+      if (const auto particle = Look(emitter, batch.age, cameraRotation, random))
+        particles.push_back(*particle);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/game_common.hpp"
+#include "common/preference_keys.hpp"
 #include "engine/core/log.hpp"
 #include "player/player_app.hpp"
 #include "player/player_data_json.hpp"

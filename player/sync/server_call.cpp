@@ -5,6 +5,7 @@
 
 #include "common/game_common.hpp"
 #include "common/preference_keys.hpp"
+#include "common/scene_names.hpp"
 #include "engine/assets/preferences.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/scenes.hpp"
@@ -55,13 +56,9 @@ void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& m
   screens.ConfirmShow(GameCommon::GetString(titleKey), message, std::move(confirm));
 }
 
-bool PlayerIsGuest() {
-  return Engine::Current().preferences().GetString(kPrefLoginPlatform, kLoginGuest) == kLoginGuest;
-}
-
 void FailureGoToLoading() {
   Engine::Current().preferences().SetString(kPrefServerSaveFail, "fail");
-  Engine::Current().scenes().Load("loading");
+  Engine::Current().scenes().Load(kLoadingScene);
 }
 
 }  // namespace tb

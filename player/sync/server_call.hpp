@@ -33,7 +33,6 @@ std::string BackendErrorText(const std::string& error);
 /// Clears whatever covers the screen and shows the dialog whose only button runs `confirm`.
 void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& message,
                  std::function<void()> confirm);
-bool PlayerIsGuest();
 /// Back to the boot screen, which then waits for a tap before it signs in again.
 void FailureGoToLoading();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/game_common.hpp"
+#include "common/preference_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "player/player_app.hpp"

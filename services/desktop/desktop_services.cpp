@@ -50,4 +50,9 @@ DesktopServices::DesktopServices(const std::string& homeFolder, DeviceClock& clo
   });
 }
 
+bool DesktopServices::isWaitingForNetwork() const {
+  const auto* http = dynamic_cast<const HttpTransport*>(transport_.get());
+  return http && http->isBusy();
+}
+
 }  // namespace tb

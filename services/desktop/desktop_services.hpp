@@ -34,6 +34,7 @@ class DesktopServices : public Tracked {
   Services& services() { return services_; }
   /// Null when the settings name a server.
   EmbeddedTransport* embedded() const { return dynamic_cast<EmbeddedTransport*>(transport_.get()); }
+  bool isWaitingForNetwork() const;
 
   DesktopDevice device;
   LocalPlatformGames platformGames;

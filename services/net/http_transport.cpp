@@ -100,6 +100,8 @@ void HttpTransport::Send(server::Request request, Receiver receive) {
   transfers_.emplace_back(*this, request, std::move(receive));
 }
 
+bool HttpTransport::isBusy() const { return !transfers_.empty(); }
+
 void HttpTransport::Poll() {
   if (transfers_.empty()) return;
   int count = 0;

@@ -17,6 +17,8 @@ class HttpTransport final : public Transport {
   void Send(server::Request request, Receiver receive) override;
   void Poll() override;
 
+  bool isBusy() const;
+
  private:
   class Transfer;
   struct MultiCloser {

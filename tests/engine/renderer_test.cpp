@@ -28,14 +28,16 @@ MATCHER_P(Shows, expected, "") {
 class RendererTest : public EngineFixture {
  protected:
   RendererTest() {
-    data.Write("_game/inline_sprites.xml", "<InlineSprites><Sprite name='Flag' path='Flag'/></InlineSprites>");
+    data.Write("_game/inline_sprites.xml",
+               "<InlineSprites><Sprite name='Flag' path='Flag'/></InlineSprites>");
     data.Write("Flag.svg", R"(<svg width="10" height="10">
       <rect width="10" height="5" fill="#FF0000"/><rect y="5" width="10" height="5" fill="#0000FF"/></svg>)");
     Restart({.dataFolder = data.path(), .aspect = 0.5f});
   }
 
   Node& Show(const std::string& nodes) {
-    data.Write("Screen.xml", "<Node name='Screen'><Canvas/><Image name='back' stretch='0' color='#000000'/>" + nodes + "</Node>");
+    data.Write("Screen.xml", "<Node name='Screen'><Canvas/><Image name='back' stretch='0' color='#000000'/>" +
+                                 nodes + "</Node>");
     Node& screen = Instantiate("Screen", scene());
     Draw();
     return screen;
@@ -90,7 +92,8 @@ TEST_F(RendererTest, DrawsTextWithOutlineColoursSpritesAndACharacterLimit) {
   Text& text = Show(R"(<Text name="text" size="900 300" fontSize="150" outlineColor="#FFFF00"
                         text="H&lt;color=#00FF00>国&lt;sprite name=Flag>"/>)")
                    .At<Text>("text");
-  for (const Rgb color : {kWhitePixel, kGreenPixel, kRedPixel, Rgb(255, 255, 0)}) EXPECT_GT(Count(color), 500);
+  for (const Rgb color : {kWhitePixel, kGreenPixel, kRedPixel, Rgb(255, 255, 0)})
+    EXPECT_GT(Count(color), 500);
 
   const int letter = Count(kWhitePixel);
   text.maxVisibleCharacters = 1;

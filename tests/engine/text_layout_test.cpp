@@ -64,7 +64,8 @@ TEST_F(TextLayoutTest, ColourAndSizeTagsNestAndMayStayOpen) {
 }
 
 TEST_F(TextLayoutTest, WhatIsNoTagIsShownAsItStands) {
-  for (const char* text : {"1 < 2 > 0", "<b>", "<color=#12>", "<size=-3>", "<size=nan>", "<sprite=>", "a<", "\xff\xe4"}) {
+  for (const char* text :
+       {"1 < 2 > 0", "<b>", "<color=#12>", "<size=-3>", "<size=nan>", "<sprite=>", "a<", "\xff\xe4"}) {
     EXPECT_EQ(StripTextTags(text), text);
     EXPECT_EQ(Set(text).characterCount, std::ssize(std::string_view(text))) << text;
   }
@@ -148,7 +149,8 @@ TEST_F(TextLayoutTest, RemembersWhatIsInUseAndForgetsTheRest) {
 
 TEST_F(TextLayoutTest, ABrokenSpriteListNamesItsLine) {
   const TempFolder folder;
-  folder.Write("list.xml", "<InlineSprites>\n<Sprite name='A' path='a'/>\n<Sprite name='B'/>\n</InlineSprites>");
+  folder.Write("list.xml",
+               "<InlineSprites>\n<Sprite name='A' path='a'/>\n<Sprite name='B'/>\n</InlineSprites>");
   EXPECT_THAT([&] { typesetter.LoadInlineSprites(folder / "list.xml"); },
               ThrowsMessage<AssetError>(HasSubstr("list.xml:3")));
 }

@@ -35,7 +35,8 @@ class VirtualDisplay {
   }
 
  private:
-  Owned<FILE, pclose> server_{popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 -terminate 20 2>/dev/null", "r")};
+  Owned<FILE, pclose> server_{
+      popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 -terminate 20 2>/dev/null", "r")};
   int process_ = 0;
 };
 

@@ -66,7 +66,8 @@ class DriverTest : public ::testing::Test {
 };
 
 TEST_F(DriverTest, EveryFormOfTargetLeadsToItsControl) {
-  for (const char* target : {"row/buy", "buy#1", "buy/label", "@Desk.BuyClick#1", "@BuyClick", "250,500", "%Button"}) {
+  for (const char* target :
+       {"row/buy", "buy#1", "buy/label", "@Desk.BuyClick#1", "@BuyClick", "250,500", "%Button"}) {
     Run(std::string("tap ") + target);
   }
   EXPECT_THAT(Desk::bought, ElementsAre(1, 2, 1, 2, 1, 2, 1));
@@ -124,7 +125,7 @@ TEST_F(DriverTest, RefusesBadArguments) {
 TEST_F(DriverTest, TheMonkeyUsesLiveControlsButNeverQuits) {
   Run("monkey 60");
   EXPECT_EQ(std::set(Desk::bought.begin(), Desk::bought.end()), std::set({1, 2}));
-  
+
   Run("activate question");
   Run("monkey 60");
   EXPECT_FALSE(driver->engine().quitRequested());

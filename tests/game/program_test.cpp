@@ -24,8 +24,9 @@ struct Outcome {
 Outcome Shell(std::string_view command) {
   const TempFolder folder;
   const int status = std::system(
-      fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && PATH='{}':$PATH && ({}) >output 2>&1",
-                  folder.path(), FolderBesideProgram("bin"), command)
+      fmt::format(
+          "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && PATH='{}':$PATH && ({}) >output 2>&1",
+          folder.path(), FolderBesideProgram("bin"), command)
           .c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "output").value_or("")};
 }

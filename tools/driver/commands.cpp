@@ -17,6 +17,7 @@ namespace {
 }  // namespace
 
 void AddCommands(Driver& driver) {
+  AddGameCommands(driver);
   AddInputCommands(driver);
   AddInspectCommands(driver);
   AddPictureCommands(driver);

@@ -27,6 +27,7 @@ class Arguments {
   std::string_view rest_;
 };
 
+void AddGameCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddInspectCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);

@@ -51,11 +51,19 @@ Json Driver::Run(std::string_view line) {
 
 void Driver::Step() {
   if (engine().quitRequested()) throw Failure("the game has quit");
+  game_->LetFramePass();
   // As in the window, the game stands still in the background.
   if (engine().isPaused() && !engine().runInBackground) return;
   engine().Step();
+  if (engine().quitRequested()) game_->Close();
   for (const auto& check : invariants) check(*this);
   if (Time::frame() % kFramesBetweenTextChecks == 0) ReportTextProblems();
+}
+
+void Driver::Restart() {
+  graphics_.reset();
+  game_->Restart();
+  Step();
 }
 
 void Driver::Wait(float seconds) {

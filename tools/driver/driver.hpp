@@ -50,6 +50,8 @@ class Driver {
 
   /// One frame. Throws Failure once the game has quit.
   void Step();
+  /// Drops the game as it stands, starts it again on the same user folder, and runs its first frame.
+  void Restart();
   void Wait(float seconds);
   /// Runs frames until `done` holds; false when the seconds pass first.
   bool WaitUntil(const std::function<bool()>& done, float seconds = kPatience);

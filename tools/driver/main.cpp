@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/size_option.hpp"
+#include "engine/assets/files.hpp"
 #include "engine/core/strings.hpp"
 #include "tools/driver/driver.hpp"
+#include "tools/driver/game.hpp"
 
 namespace {
 
@@ -23,6 +25,32 @@ void DescribeOptions(CLI::App& program, Options& options) {
           "--scene", [&](const std::string& path) { options.scene = path; },
           "Show a template, such as _game/Kit/Button, or a bare stage, instead of the game")
       ->expected(0, 1);
+}
+
+void DescribeGameOptions(CLI::App& program, Options& options) {
+  const auto readTime = [&](const std::string& text) {
+    const std::optional<tb::DateTime> time = tb::ParseDateTime(text);
+    if (!time) throw CLI::ValidationError("--time", "expected a time such as 2026-03-02T09:00:00");
+    options.time = *time;
+  };
+  const auto readOffset = [&](double hours) {
+    options.utcOffset = std::chrono::minutes(std::lround(hours * 60));
+  };
+  const auto readRecord = [&](const std::string& file) {
+    options.record = tb::ReadFile(file);
+    if (!options.record) throw CLI::ValidationError("--record", "cannot read " + file);
+  };
+  program.add_option_function<std::string>("--time", readTime, "UTC on server and device at the start");
+  program.add_option_function<double>("--utc-offset", readOffset, "The device's zone, in hours")
+      ->check(CLI::Range(-14.0, 14.0));
+  program.add_option_function<std::string>("--record", readRecord, "A file with the player's stored record");
+  program.add_option("--language", options.language, "0 Chinese, 1 English, 2 Japanese, 3 Korean")
+      ->check(CLI::Range(0, 3));
+  program.add_flag("--tester", options.tester, "The embedded server gives the tester flag");
+  program.add_flag_callback(
+      "--backend", [&] { options.build.gameServer = false; }, "Turn the game-server switch off");
+  program.add_option("--server", options.settings.gameServer.address,
+                     "A running server in place of the embedded one; its key is in TOLLBASTION_SERVER_KEY");
 }
 
 Json Answer(Driver& driver, std::string_view line) {
@@ -50,13 +78,16 @@ bool RunScript(Driver& driver) {
 
 int main(int argc, char** argv) {
   CLI::App program("Plays Tollbastion without a window, from commands on standard input.");
-  Options options;
+  Options options{.settings = tb::BuildSettings::FromEnvironment()};
   DescribeOptions(program, options);
+  DescribeGameOptions(program, options);
   CLI11_PARSE(program, argc, argv);
 
   try {
     Driver driver(options);
-    return RunScript(driver) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool allWell = RunScript(driver);
+    driver.game().Close();
+    return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << "tollbastion-drive: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -29,17 +29,21 @@ constexpr int kFramesBetweenPaintings = 6;
 }  // namespace
 
 Backdrop::Backdrop()
-    : painter_(kSceneryStyle), program_(kVertexShader, kFragmentShader), screen_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+    : painter_(kSceneryStyle),
+      program_(kVertexShader, kFragmentShader),
+      screen_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
   const std::array<Vec2, 3> corners{{{-1, -1}, {3, -1}, {-1, 3}}};
   screen_.SetVertices(std::as_bytes(std::span(corners)));
   screen_.SetIndices(std::array<GLuint, 3>{0, 1, 2});
 }
 
-void Backdrop::Refresh(const WorldView& view, glm::ivec2 size, Color sky, const std::vector<Figure>& scenery) {
+void Backdrop::Refresh(const WorldView& view, glm::ivec2 size, Color sky,
+                       const std::vector<Figure>& scenery) {
   Subject subject{view.rotation, view.halfSize, size, sky, scenery};
   const bool lightSettled = std::exchange(lastSun_, view.sun) == view.sun;
   const bool lightDue = view.sun != painted_.sun && (lightSettled || ++framesOld_ >= kFramesBetweenPaintings);
-  if (subject == subject_ && !lightDue && glm::all(glm::lessThanEqual(glm::abs(Slide(view)), margin()))) return;
+  if (subject == subject_ && !lightDue && glm::all(glm::lessThanEqual(glm::abs(Slide(view)), margin())))
+    return;
   subject_ = std::move(subject);
   Paint(view);
 }

@@ -1,5 +1,6 @@
 // The scenery behind everything, kept as a picture. An orthographic camera that shakes only slides that
-// picture about, so it is painted with a margin and again only when the scenery, the light or the view change.
+// picture about, so it is painted with a margin and again only when the scenery, the light or the view
+// change.
 #pragma once
 
 #include <optional>

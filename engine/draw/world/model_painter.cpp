@@ -114,7 +114,8 @@ void ModelPainter::MarkShadows(const WorldView& view, std::span<const Figure> fi
   flatten[1] = {slant.x, 0, slant.z, 0};
   flatten[3].y = kShadowHeight;
   silhouette_.Use();
-  gl::SetUniform(silhouette_.Uniform("groundToClip"), glm::scale(Mat4(1), view.clipScale()) * view.toView() * flatten);
+  gl::SetUniform(silhouette_.Uniform("groundToClip"),
+                 glm::scale(Mat4(1), view.clipScale()) * view.toView() * flatten);
 
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
   glDepthMask(GL_FALSE);
@@ -141,7 +142,8 @@ const ModelPainter::Baked& ModelPainter::Bake(const ModelFile& file) {
                                                   {3, GL_FLOAT, offsetof(Mesh::Vertex, normal)},
                                                   {4, GL_UNSIGNED_BYTE, offsetof(Mesh::Vertex, color)},
                                                   {4, GL_UNSIGNED_BYTE, offsetof(Mesh::Vertex, finish)}}),
-              append(mesh.opaque), append(mesh.outline), append(mesh.translucent), append(mesh.shadowCasters)};
+              append(mesh.opaque), append(mesh.outline), append(mesh.translucent),
+              append(mesh.shadowCasters)};
   baked.geometry.SetVertices(std::as_bytes(std::span(mesh.vertices)));
   baked.geometry.SetIndices(indices);
   return baked_.emplace(&file, std::move(baked)).first->second;
@@ -152,7 +154,8 @@ void ModelPainter::Begin(const WorldView& view) {
   toon_.Use();
   gl::SetUniform(toon_.Uniform("clipScale"), view.clipScale());
   gl::SetUniform(toon_.Uniform("keyLight"), KeyLight(view));
-  gl::SetUniform(toon_.Uniform("lightTone"), Lerp(Vec3(1), Rgb(view.sun.color) / Rgb(Light::kDaylight), style_.mood));
+  gl::SetUniform(toon_.Uniform("lightTone"),
+                 Lerp(Vec3(1), Rgb(view.sun.color) / Rgb(Light::kDaylight), style_.mood));
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
 }
@@ -166,7 +169,8 @@ void ModelPainter::Paint(const Figure& figure, std::size_t firstIndex, std::size
   gl::SetUniform(toon_.Uniform("tint"), Vec4(Rgb(figure.color), figure.color.a));
   gl::SetUniform(toon_.Uniform("emission"), Rgb(figure.emission));
   // The line is as thick on a giant as on a dwarf, and thins out only on what shrinks away.
-  gl::SetUniform(toon_.Uniform("outlineWidth"), style_.outlineWidth * std::min(1.f, std::cbrt(std::abs(volume))));
+  gl::SetUniform(toon_.Uniform("outlineWidth"),
+                 style_.outlineWidth * std::min(1.f, std::cbrt(std::abs(volume))));
   if (volume < 0) glFrontFace(GL_CW);
   Bake(*figure.file).geometry.Draw(firstIndex, endIndex - firstIndex);
   glFrontFace(GL_CCW);

@@ -65,7 +65,8 @@ void QuadPainter::PaintParticles(const WorldView& view, std::span<const Particle
 void QuadPainter::Add(const Particle& quad, Vec4 corners, bool additive) {
   const auto [r, g, b, a] = quad.color;
   const glm::u8vec4 color(glm::clamp(Vec4(r * a, g * a, b * a, additive ? 0 : a), 0.f, 1.f) * 255.f + 0.5f);
-  for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<GLuint>(vertices_.size()) + corner);
+  for (const GLuint corner : {0, 1, 2, 0, 2, 3})
+    indices_.push_back(static_cast<GLuint>(vertices_.size()) + corner);
   vertices_.push_back({quad.centre - quad.right + quad.up, {corners.x, corners.y}, color});
   vertices_.push_back({quad.centre - quad.right - quad.up, {corners.x, corners.w}, color});
   vertices_.push_back({quad.centre + quad.right - quad.up, {corners.z, corners.w}, color});

@@ -62,13 +62,16 @@ class Baker {
   };
 
   Vec3 At(int point) const { return solid_.points[point].position; }
-  Vec3 Area(const std::array<int, 3>& c) const { return glm::cross(At(c[1]) - At(c[0]), At(c[2]) - At(c[0])); }
+  Vec3 Area(const std::array<int, 3>& c) const {
+    return glm::cross(At(c[1]) - At(c[0]), At(c[2]) - At(c[0]));
+  }
 
   void FindTouches() {
     touches_.resize(solid_.points.size());
     for (const auto& c : solid_.triangles) {
       for (int i = 0; i < 3; ++i) {
-        const float cosine = glm::dot(Unit(At(c[(i + 1) % 3]) - At(c[i])), Unit(At(c[(i + 2) % 3]) - At(c[i])));
+        const float cosine =
+            glm::dot(Unit(At(c[(i + 1) % 3]) - At(c[i])), Unit(At(c[(i + 2) % 3]) - At(c[i])));
         touches_[c[i]].push_back({Unit(Area(c)), std::acos(std::clamp(cosine, -1.f, 1.f))});
       }
     }
@@ -98,7 +101,8 @@ class Baker {
       for (const int point : corners) {
         const Vec3 normal = NormalAt(point, Unit(Area(corners)), CreaseOf(primitive_));
         auto& made = verticesAt[point];
-        auto same = std::ranges::find_if(made, [&](auto index) { return glm::dot(mesh_.vertices[index].normal, normal) > kFlatCrease; });
+        auto same = std::ranges::find_if(
+            made, [&](auto index) { return glm::dot(mesh_.vertices[index].normal, normal) > kFlatCrease; });
         if (same == made.end()) same = made.insert(same, AddVertex(point, normal, false));
         indices.push_back(*same);
       }
@@ -116,7 +120,8 @@ class Baker {
       if (std::abs(At(point).y) < kGroundContact) push.y = std::max(push.y, 0.5f);
       AddVertex(point, push, true);
     }
-    for (const auto [a, b, c] : solid_.triangles) mesh_.outline.insert(mesh_.outline.end(), {first + a, first + c, first + b});
+    for (const auto [a, b, c] : solid_.triangles)
+      mesh_.outline.insert(mesh_.outline.end(), {first + a, first + c, first + b});
   }
 
   const Primitive& primitive_;

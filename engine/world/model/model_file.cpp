@@ -77,7 +77,8 @@ void ReadColors(Options& options, Primitive& primitive) {
   const std::string text = options.Subject("a colour");
   const size_t arrow = text.find('>');
   primitive.color = options.ToColor(text.substr(0, arrow));
-  primitive.secondColor = arrow == std::string::npos ? primitive.color : options.ToColor(text.substr(arrow + 1));
+  primitive.secondColor =
+      arrow == std::string::npos ? primitive.color : options.ToColor(text.substr(arrow + 1));
 }
 
 void ReadPoints(Options& options, Primitive& primitive, size_t least, size_t dimensions) {
@@ -97,7 +98,8 @@ void ReadForm(Options& options, Primitive& p) {
   constexpr size_t kMostWidths = 32;
   p.sides = static_cast<int>(options.Number("sides", 0, 3, 128));
   p.rough = options.Number("rough", 0, 0, kFar);
-  if (p.shape != Lathe && p.shape != Plate && p.shape != Tube && p.shape != Ribbon) p.size = options.Size("size");
+  if (p.shape != Lathe && p.shape != Plate && p.shape != Tube && p.shape != Ribbon)
+    p.size = options.Size("size");
   switch (p.shape) {
     case Box:
       p.round = options.Number("round", 0, 0, kFar);
@@ -181,7 +183,8 @@ class Unfolder {
     const std::string& keyword = statement.keyword;
     if (++statementsRun_ > kMostStatements) statement.Fail("the model is too large");
     if (keyword == "part") return;
-    if (!statement.body.empty() && keyword != "group" && keyword != "scatter") statement.Fail(keyword + " has no body");
+    if (!statement.body.empty() && keyword != "group" && keyword != "scatter")
+      statement.Fail(keyword + " has no body");
 
     Options options(statement, scope.variables);
     if (keyword == "let") {
@@ -279,7 +282,8 @@ class Unfolder {
     constexpr float kStride = 0.25f;
     const float reach = options.Number("width", 0, 0, kFar) / 2;
     if (const auto n = options.Numbers("area", 4, 4); !n.empty()) {
-      const Vec2 a = OnGround(scope.transform, {n[0], 0, n[1]}), b = OnGround(scope.transform, {n[2], 0, n[3]});
+      const Vec2 a = OnGround(scope.transform, {n[0], 0, n[1]}),
+                 b = OnGround(scope.transform, {n[2], 0, n[3]});
       keepOuts_.push_back({{glm::min(a, b), glm::max(a, b)}, reach});
       return;
     }
@@ -294,7 +298,8 @@ class Unfolder {
 
   bool IsFree(Vec2 point, float radius) const {
     return std::ranges::none_of(keepOuts_, [&](const KeepOut& keepOut) {
-      return glm::distance(point, glm::clamp(point, keepOut.area.min, keepOut.area.max)) <= keepOut.reach + radius;
+      return glm::distance(point, glm::clamp(point, keepOut.area.min, keepOut.area.max)) <=
+             keepOut.reach + radius;
     });
   }
 

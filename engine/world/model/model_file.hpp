@@ -13,9 +13,24 @@ namespace tb {
 
 inline constexpr char kModelExtension[] = ".model";
 
-enum class ModelShape { Box, Sphere, Cylinder, Cone, Capsule, Torus, Wedge, Disc, Lathe, Plate, Tube, Ribbon, Spot };
+enum class ModelShape {
+  Box,
+  Sphere,
+  Cylinder,
+  Cone,
+  Capsule,
+  Torus,
+  Wedge,
+  Disc,
+  Lathe,
+  Plate,
+  Tube,
+  Ribbon,
+  Spot
+};
 constexpr auto EnumNames(ModelShape) {
-  return Names("box", "sphere", "cylinder", "cone", "capsule", "torus", "wedge", "disc", "lathe", "plate", "tube", "ribbon", "spot");
+  return Names("box", "sphere", "cylinder", "cone", "capsule", "torus", "wedge", "disc", "lathe", "plate",
+               "tube", "ribbon", "spot");
 }
 
 /// How a surface takes light and ink. A group hands its finish down to what it holds.

@@ -15,7 +15,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 Vec3 Jitter(Vec3 place) {
   const Vec3 mixed(glm::dot(place, {12.9f, 78.2f, 37.7f}), glm::dot(place, {39.3f, 11.1f, 83.2f}),
                    glm::dot(place, {73.2f, 52.7f, 9.2f}));
-  return glm::fract(Vec3(std::sin(mixed.x + 1), std::sin(mixed.y + 2), std::sin(mixed.z + 3)) * 43.7f) * 2.f - 1.f;
+  return glm::fract(Vec3(std::sin(mixed.x + 1), std::sin(mixed.y + 2), std::sin(mixed.z + 3)) * 43.7f) * 2.f -
+         1.f;
 }
 
 /// Continues a profile along a circle, from one latitude to another.
@@ -58,7 +59,8 @@ class Shaper {
       case Torus:
         return BuildTorus();
       case Wedge:
-        return solid::Plate(std::array<Vec2, 3>{{{-half.x, -half.y}, {half.x, -half.y}, {0, half.y}}}, p_.size.z);
+        return solid::Plate(std::array<Vec2, 3>{{{-half.x, -half.y}, {half.x, -half.y}, {0, half.y}}},
+                            p_.size.z);
       case Disc:
         return Reshape(solid::Disc(Sides(std::max(half.x, half.z) * 2), p_.hole),
                        [&](Vec3 v) { return Vec3(v.x * p_.size.x, 0, -v.y * p_.size.z); });
@@ -88,7 +90,8 @@ class Shaper {
     if (!p_.smooth) return p_.points;
     const SmoothPath path(p_.points);
     const float perStretch = p_.shape == ModelShape::Ribbon ? 8 : 1.7f;
-    const int steps = std::max(2, static_cast<int>(std::ceil((p_.points.size() - 1) * perStretch * fineness_)));
+    const int steps =
+        std::max(2, static_cast<int>(std::ceil((p_.points.size() - 1) * perStretch * fineness_)));
     std::vector<Vec3> spine;
     for (int i = 0; i <= steps; ++i) spine.push_back(path.PointAtFraction(static_cast<float>(i) / steps));
     return spine;
@@ -133,7 +136,8 @@ class Shaper {
   Solid BuildTorus() const {
     const float radius = p_.size.y / 2;
     std::vector<Vec2> profile;
-    AddArc(profile, {p_.size.x / 2 - radius, 0}, radius, 0, 2 * kPi, std::min(Sides(radius), static_cast<int>(4 + 2 * fineness_)));
+    AddArc(profile, {p_.size.x / 2 - radius, 0}, radius, 0, 2 * kPi,
+           std::min(Sides(radius), static_cast<int>(4 + 2 * fineness_)));
     profile.pop_back();
     return Turn(profile, true);
   }
@@ -169,12 +173,14 @@ class Shaper {
     const auto& paint = p_.paint;
     const float radius = (paint.radii.x + paint.radii.y + paint.radii.z) / 3;
     const Quat roll = FromEuler({0, 0, paint.roll}), aim = FromEuler({-paint.on.y, paint.on.x, 0});
-    Solid spot = Reshape(FlatSpot(), [&](Vec3 v) { return (roll * (v * p_.size) + Vec3(paint.offset, 0)) / radius; });
+    Solid spot =
+        Reshape(FlatSpot(), [&](Vec3 v) { return (roll * (v * p_.size) + Vec3(paint.offset, 0)) / radius; });
 
     float longest = 0;
     for (const auto& corners : spot.triangles) {
       for (int i = 0; i < 3; ++i) {
-        longest = std::max(longest, glm::distance(spot.points[corners[i]].position, spot.points[corners[(i + 1) % 3]].position));
+        longest = std::max(longest, glm::distance(spot.points[corners[i]].position,
+                                                  spot.points[corners[(i + 1) % 3]].position));
       }
     }
     for (int splits = 0; longest * fineness_ > kLongestEdge && splits < kMostSplits; ++splits, longest /= 2) {
@@ -199,7 +205,8 @@ Solid BuildSolid(const Primitive& primitive, float fineness) {
   if (primitive.rough <= 0) return solid;
   const bool level = primitive.shape == ModelShape::Disc || primitive.shape == ModelShape::Ribbon;
   const Vec3 reach = primitive.rough * Vec3(1, level ? 0 : 1, 1);
-  return Reshape(std::move(solid), [&](Vec3 v) { return v + reach * Jitter(v + Vec3(primitive.transform[3])); });
+  return Reshape(std::move(solid),
+                 [&](Vec3 v) { return v + reach * Jitter(v + Vec3(primitive.transform[3])); });
 }
 
 }  // namespace tb

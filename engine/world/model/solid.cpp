@@ -32,8 +32,7 @@ constexpr float kTiny = 1e-5f;
 using Ring = std::vector<int>;
 
 /// A circle of points about `centre`; a single point when it has no radius. Its first side faces `front`.
-Ring AddRing(Solid& solid, Vec3 centre, Vec3 right, Vec3 front, float radius, int sides,
-             float blend = 0) {
+Ring AddRing(Solid& solid, Vec3 centre, Vec3 right, Vec3 front, float radius, int sides, float blend = 0) {
   if (radius < kTiny) return Ring(sides, solid.Add(centre, blend));
   Ring ring;
   for (int i = 0; i < sides; ++i) {
@@ -50,9 +49,7 @@ void Join(Solid& solid, const Ring& lower, const Ring& upper) {
   }
 }
 
-float Turning(Vec2 a, Vec2 b, Vec2 c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float Turning(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 std::vector<Vec2> CounterClockwise(std::span<const Vec2> polygon) {
   std::vector<Vec2> corners(polygon.begin(), polygon.end());

@@ -149,7 +149,8 @@ std::vector<float> Options::ToNumbers(std::string_view key, std::string_view tex
   std::vector<float> numbers;
   for (const std::string_view piece : Split(text, ",")) {
     const auto number = ParseFloat(piece);
-    if (!number || std::abs(*number) > kLargestNumber) Fail(fmt::format("{}: \"{}\" is no usable number", key, piece));
+    if (!number || std::abs(*number) > kLargestNumber)
+      Fail(fmt::format("{}: \"{}\" is no usable number", key, piece));
     numbers.push_back(*number);
   }
   if (numbers.size() < least || numbers.size() > most) {

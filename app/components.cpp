@@ -1,0 +1,24 @@
+#include "app/components.hpp"
+
+#include "app/boot/game_ui_loading.hpp"
+#include "app/game_manager.hpp"
+#include "app/scene_markers.hpp"
+#include "battle/components.hpp"
+#include "common/components.hpp"
+#include "engine/assets/schema.hpp"
+#include "player/player_data_manager.hpp"
+
+namespace tb {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+  RegisterCommonComponents(registry);
+  registry.Add<PlayerDataManager>("PlayerDataManager");
+
+  registry.Add<GameManager>("GameManager");
+  registry.Add<GameUILoading>("GameUILoading");
+  registry.Add<GameMain>("GameMain");
+  registry.Add<GameContainer>("GameContainer");
+  registry.Add<GameCoreSell>("GameCoreSell");
+}
+
+}  // namespace tb

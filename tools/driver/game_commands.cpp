@@ -1,0 +1,137 @@
+// Starting and restarting the game, reading its state, and playing tricks with its clock and its server.
+#include <fmt/core.h>
+
+#include "app/game_manager.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/ui_query.hpp"
+#include "player/player_data_json.hpp"
+#include "player/player_data_manager.hpp"
+#include "tools/driver/battle_state.hpp"
+#include "tools/driver/commands.hpp"
+#include "tools/driver/game.hpp"
+#include "tools/driver/target.hpp"
+
+namespace tb::driver {
+namespace {
+
+constexpr float kBootSeconds = 60;
+
+bool IsShown(Driver& driver, std::string_view target) { return !FindMatches(driver, target).empty(); }
+
+/// What stands in the way of a guest at the boot screen, if anything does.
+std::optional<std::string_view> BootControl(Driver& driver) {
+  constexpr std::pair<std::string_view, std::string_view> kSignsAndControls[] = {
+      {"popupTerms", "@TermsAcceptAllClick"},
+      {"tapToContinue", "@BackgroundClick"},
+      {"loginPlatform", "@LoginPlatformGuestClick"}};
+  for (const auto& [sign, control] : kSignsAndControls) {
+    if (IsShown(driver, sign)) return control;
+  }
+  return std::nullopt;
+}
+
+Json BootCommand(Driver& driver, Arguments&) {
+  const auto hasMessage = [&] { return IsShown(driver, "popupMessage"); };
+  if (hasMessage()) driver.Run("tap @MessagePopupHide");
+
+  while (true) {
+    const auto settled = [&] { return GameManager::IsCore() || hasMessage() || BootControl(driver); };
+    if (!driver.WaitUntil(settled, kBootSeconds)) throw Failure("the game did not reach \"core\"");
+    if (GameManager::IsCore()) break;
+    if (hasMessage()) {
+      throw Failure("the boot screen says: " + driver.Run("text popupMessage/panel/info").get<std::string>());
+    }
+    driver.Run(fmt::format("tap {}", *BootControl(driver)));
+  }
+
+  // Announcements follow one another, at most a frame or two apart.
+  constexpr int kQuietFrames = 3;
+  int quiet = 0;
+  const auto isQuiet = [&] { return (quiet = IsShown(driver, "newMenu") ? 0 : quiet + 1) > kQuietFrames; };
+  if (!driver.WaitUntil(isQuiet, kBootSeconds)) throw Failure("the announcements do not end");
+  return {};
+}
+
+Json StateCommand(Driver& driver, Arguments&) {
+  const Scenes& scenes = driver.engine().scenes();
+  return {{"scene", scenes.activeName()},
+          {"timeScale", Time::scale()},
+          {"nodes", scenes.nodeCount()},
+          {"battle", BattleState()}};
+}
+
+Json RecordCommand(Driver& driver, Arguments&) {
+  GameManager& manager = driver.game().manager();
+  PlayerDataManager& player = manager.player();
+  PlayerDataSafe record = player.playerData;
+  // Levels and cards live in the hero table, and reach the record only with a save. Looking must change
+  // nothing.
+  if (GameManager::IsCore()) {
+    player.SaveHero();
+    std::swap(record.hero, player.playerData.hero);
+  }
+  return Json::parse(ToJson(record));
+}
+
+Json StoredCommand(Driver& driver, Arguments&) {
+  const std::optional<std::string> text = driver.game().StoredRecord();
+  if (!text) return nullptr;
+  Json record = Json::parse(*text, nullptr, false);
+  return record.is_discarded() ? Json(*text) : record;
+}
+
+Json EventsCommand(Driver& driver, Arguments&) { return std::exchange(driver.game().events, {}); }
+
+Json RestartCommand(Driver& driver, Arguments& arguments) {
+  const bool kill = !arguments.empty();
+  if (kill && arguments.Rest({}) != "kill") throw Failure("expected 'restart' or 'restart kill'");
+  if (!kill) driver.game().Close();
+  driver.Restart();
+  return {};
+}
+
+TimeSpan SpanOf(double seconds) {
+  constexpr std::chrono::duration<double> kLongest = std::chrono::years(100);
+  if (seconds > kLongest.count()) throw Failure("that is more than a hundred years");
+  return std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
+}
+
+Json SkipCommand(Driver& driver, Arguments& arguments) {
+  driver.game().clock().Skip(SpanOf(arguments.Seconds()));
+  return {};
+}
+
+Json FaultCommand(Driver& driver, Arguments& arguments) {
+  using enum ServerFault::Kind;
+  static const std::map<std::string_view, ServerFault::Kind> kKinds{
+      {"none", None}, {"down", Down}, {"fail", Fail}, {"garbage", Garbage}, {"other-device", OtherDevice}};
+
+  EmbeddedTransport& embedded = driver.game().embedded();
+  const std::string_view word = arguments.Word("down, fail, garbage, slow, expire, other-device or none");
+  if (word == "expire") {
+    embedded.server().SessionsEnd();
+  } else if (word == "slow") {
+    embedded.fault = {.delay = std::chrono::round<std::chrono::milliseconds>(SpanOf(arguments.Seconds()))};
+  } else if (kKinds.contains(word)) {
+    embedded.fault = {.kind = kKinds.at(word)};
+  } else {
+    throw Failure(fmt::format("there is no fault '{}'", word));
+  }
+  return {};
+}
+
+}  // namespace
+
+void AddGameCommands(Driver& driver) {
+  driver.commands.insert({{"boot", BootCommand},
+                          {"state", StateCommand},
+                          {"record", RecordCommand},
+                          {"stored", StoredCommand},
+                          {"events", EventsCommand},
+                          {"restart", RestartCommand},
+                          {"skip", SkipCommand},
+                          {"fault", FaultCommand}});
+  driver.findTile = TileNode;
+}
+
+}  // namespace tb::driver
