@@ -13,6 +13,7 @@ namespace tb {
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCommonComponents(registry);
   registry.Add<PlayerDataManager>("PlayerDataManager");
+  RegisterBattleComponents(registry);
 
   registry.Add<GameManager>("GameManager");
   registry.Add<GameUILoading>("GameUILoading");

@@ -27,7 +27,6 @@ void GameManager::InitGameContainer() {
   Node& container = *gameContainer;
   GameCommon::RemoveAllChildren(container);
 
-#if 0  // until the battle links
   Create(gameWorld, "_game/GameWorld", container);
   world = gameWorld->node();
   world->SetLocalPosition(kWorldPosition);
@@ -35,14 +34,11 @@ void GameManager::InitGameContainer() {
 
   gameWorld->Init(*this);
   gameUICore->Init(*this);
-#endif
 
   playerDataManager->EnergyRestoreInit();
   if (playerDataManager->StageGet() == GameCommon::GAME_TUTORIAL_HERO_STAGE) {
-#if 0  // until the battle links
     gameUICore->CameraWait();
     gameUICore->InitGame();
-#endif
   } else {
     LobbyShow();
   }

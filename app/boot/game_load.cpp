@@ -67,6 +67,7 @@ Task GameUILoading::TablesLoad(bool& failed) {
       game.gameCharacterManager->InitCharacterManager(*game.playerDataManager, report(HeroTable)),
       game.gameEnemyManager->InitEnemyManager(report(EnemyTable)),
       game.gameItemManager->InitItemManager(report(ItemTable)),
+      game.gameAbilityManager->InitAbilityManager(report(AbilityTable)),
       game.InitChestLevel(report(ChestLevelTable)),
       game.InitMissionData(report(MissionTable)),
       game.InitPassData(report(PassTable)),
