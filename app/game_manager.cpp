@@ -120,7 +120,7 @@ void GameManager::Init() {
   gameEnemyManager = std::make_unique<GameEnemyManager>();
   gameItemManager = std::make_unique<GameItemManager>();
   gameStageManager = std::make_unique<GameStageManager>();
-  gameAbilityManager = std::make_unique<GameAbilityManager>();
+  gameAbilityManager = std::make_unique<GameAbilityManager>(this);
 
   playerDataManager->InitPlayerDataManager(*this);
   soundManager->InitSoundManager(*this);
