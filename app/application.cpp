@@ -38,7 +38,7 @@ void Application::Close(const std::function<void()>& letFramePass) {
     const Handle<PlayerDataManager> player = GameManager::Instance->playerDataManager;
     // The battle stands still: nobody is there to play it.
     Time::SetScale(0);
-    if (player->SaveServerIsPending()) player->SaveServerFlush();
+    player->SaveServerFlush();
 
     const DeviceClock& clock = *desktop_->services().clock;
     const DateTime deadline = clock.UtcNow() + kCloseWait;

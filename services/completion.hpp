@@ -33,9 +33,6 @@ class ServiceResult {
   std::variant<T, ServiceError> outcome_;
 };
 
-/// A member for something that waits for answers and is no component.
-using Lifetime = Tracked;
-
 /// What to do with a call's result. Services run it once, on the main loop, in a later frame than the call,
 /// unless its owner is gone by then:
 ///

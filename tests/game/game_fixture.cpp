@@ -54,7 +54,8 @@ PlayerDataManager& GameFixture::player() { return manager().player(); }
 
 void GameFixture::TearDown() {
   if (!driver_) return;
-  EXPECT_EQ(Run("problems").dump(2), "[]");
+  const Json problems = Run("problems");
+  EXPECT_TRUE(problems.empty()) << problems.dump(2);
   driver_.reset();
 }
 
