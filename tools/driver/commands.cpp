@@ -22,6 +22,7 @@ void AddCommands(Driver& driver) {
   AddInspectCommands(driver);
   AddPictureCommands(driver);
   AddStageCommands(driver);
+  AddBattleCommands(driver);
   AddMonkeyCommand(driver);
 }
 

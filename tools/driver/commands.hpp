@@ -32,6 +32,7 @@ void AddInputCommands(Driver& driver);
 void AddInspectCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);
 void AddStageCommands(Driver& driver);
+void AddBattleCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
 
 void AddCommands(Driver& driver);

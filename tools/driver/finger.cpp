@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/ui/ui_query.hpp"
 #include "tools/driver/target.hpp"
 
 namespace tb::driver {
@@ -53,6 +54,13 @@ void Release(Driver& driver) {
 void Tap(Driver& driver, Vec2 point) {
   Press(driver, point);
   Release(driver);
+}
+
+bool TapIfReachable(Driver& driver, Node& node) {
+  const std::optional<Rect> rect = VisibleRectOf(node);
+  const std::optional<Vec2> point = rect ? ReachOf({&node, *rect}).point : std::nullopt;
+  if (point) Tap(driver, *point);
+  return point.has_value();
 }
 
 void Drag(Driver& driver, Vec2 from, Vec2 to) {

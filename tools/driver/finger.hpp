@@ -16,6 +16,8 @@ void MoveTo(Driver& driver, Vec2 point);
 void Release(Driver& driver);
 
 void Tap(Driver& driver, Vec2 point);
+/// Taps the node if a touch would reach it just now, and answers whether it did.
+bool TapIfReachable(Driver& driver, Node& node);
 void Drag(Driver& driver, Vec2 from, Vec2 to);
 
 }  // namespace tb::driver

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_query.hpp"
 #include "player/player_data_json.hpp"
 #include "player/player_data_manager.hpp"
-#include "tools/driver/battle_state.hpp"
+#include "tools/driver/battle/state.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/game.hpp"
 #include "tools/driver/target.hpp"
@@ -131,7 +131,6 @@ void AddGameCommands(Driver& driver) {
                           {"restart", RestartCommand},
                           {"skip", SkipCommand},
                           {"fault", FaultCommand}});
-  driver.findTile = TileNode;
 }
 
 }  // namespace tb::driver

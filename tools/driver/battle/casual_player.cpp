@@ -14,7 +14,7 @@
 #include "engine/scene/path.hpp"
 #include "engine/ui/ui_query.hpp"
 #include "player/player_data_manager.hpp"
-#include "tools/driver/battle/board.hpp"
+#include "tools/driver/battle/state.hpp"
 #include "tools/driver/finger.hpp"
 
 namespace tb::driver {

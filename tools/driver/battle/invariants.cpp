@@ -10,7 +10,7 @@
 #include "common/tables/game_character.hpp"
 #include "engine/core/log.hpp"
 #include "engine/time.hpp"
-#include "tools/driver/battle/board.hpp"
+#include "tools/driver/battle/state.hpp"
 
 namespace tb::driver {
 namespace {

@@ -11,7 +11,7 @@
 #include "battle/world/game_world.hpp"
 #include "battle/world/tile.hpp"
 #include "engine/time.hpp"
-#include "tools/driver/battle/board.hpp"
+#include "tools/driver/battle/state.hpp"
 #include "tools/driver/battle/casual_player.hpp"
 #include "tools/driver/battle/invariants.hpp"
 #include "tools/driver/commands.hpp"

@@ -1,4 +1,4 @@
-#include "tools/driver/battle_state.hpp"
+#include "tools/driver/battle/state.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -8,14 +8,12 @@
 #include "battle/units/item.hpp"
 #include "battle/world/game_world.hpp"
 #include "battle/world/tile.hpp"
-#include "common/game_common.hpp"
 #include "common/tables/game_character.hpp"
 #include "common/tables/game_item_manager.hpp"
+#include "engine/scene/camera.hpp"
 
 namespace tb::driver {
 namespace {
-
-constexpr int kTiles = GameCommon::GAME_WORLD_TILES_MAX + GameCommon::GAME_WORLD_TILES_STANDBY_MAX;
 
 Json HeroState(const AllyInfo& hero) {
   Json items = Json::array();
@@ -26,14 +24,13 @@ Json HeroState(const AllyInfo& hero) {
 }  // namespace
 
 Json BattleState() {
-  const Handle<GameManager>& manager = GameManager::Instance;
-  if (!manager || !manager->IsBattleShown()) return nullptr;
-  const GameUICore& battle = *manager->gameUICore;
-  const GameWorld& world = *manager->gameWorld;
+  if (!ShownBattle()) return nullptr;
+  const GameUICore& battle = *ShownBattle();
+  const GameWorld& world = *battle.gameWorld;
 
   Json heroes = Json::array();
   Json items = Json::array();
-  for (int tile = 0; tile < kTiles; ++tile) {
+  for (int tile = 0; tile < kTileCount; ++tile) {
     const Piece* piece = world.AllyItemGetByPosition(tile);
     if (const auto* hero = dynamic_cast<const Ally*>(piece)) heroes.push_back(HeroState(*hero->allyInfo));
     if (const auto* item = dynamic_cast<const Item*>(piece)) {
@@ -51,10 +48,14 @@ Json BattleState() {
           {"items", items}};
 }
 
-Node* TileNode(int tile) {
-  const Handle<GameManager>& manager = GameManager::Instance;
-  if (!manager || !manager->gameWorld || tile < 0 || tile >= kTiles) return nullptr;
-  return &manager->gameWorld->TileGet(tile).node();
+GameUICore* ShownBattle() {
+  GameUICore* battle = GameManager::Instance ? GameManager::Instance->battleScreen() : nullptr;
+  return battle && battle->IsShow() ? battle : nullptr;
+}
+
+Vec2 TilePoint(const GameUICore& battle, int tile) {
+  // A little above the floor, where a piece has its body.
+  return Camera::Main()->WorldToScreenPoint(battle.gameWorld->TileGet(tile).node().position() + 0.5f * kUp);
 }
 
 }  // namespace tb::driver
