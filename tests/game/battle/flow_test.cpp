@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace tb {
@@ -97,6 +98,8 @@ TEST_F(FlowTest, TheFirstWinOfStageFourGrantsWhatThePanelShows) {
 TEST_F(FlowTest, NothingGrowsFromBattleToBattle) {
   BeginQuiet(1);
   const auto nodesAfterABattle = [&] {
+    // The same battle each time, so that no pool has a reason to grow.
+    Random::Rules() = Random(1);
     core().InitGame();
     for (Hero id : EnumValues<Hero>()) world().AllyCreate(Plain(id), kNoTile, 1);
     Run("play idle 1\n tap tile:3\n play idle 3");
@@ -106,9 +109,7 @@ TEST_F(FlowTest, NothingGrowsFromBattleToBattle) {
   };
   nodesAfterABattle();
   const int settled = nodesAfterABattle();
-  // A pool may still gain a label or an effect when more are in use at once than ever before.
-  for (int battle = 0; battle < 3; ++battle) nodesAfterABattle();
-  EXPECT_LE(nodesAfterABattle(), settled + 20);
+  EXPECT_EQ(nodesAfterABattle(), settled);
 }
 
 TEST_F(FlowTest, AMonkeyBreaksNoInvariantAtAnySpeed) {
