@@ -1,11 +1,13 @@
 #include "battle/components.hpp"
 
 #include "battle/panels/game_ui_core_ability.hpp"
+#include "battle/panels/game_ui_core_ally.hpp"
 #include "battle/panels/game_ui_core_chest.hpp"
 #include "battle/panels/game_ui_core_damage_meter.hpp"
 #include "battle/panels/game_ui_core_hero_detail.hpp"
 #include "battle/panels/game_ui_core_item_detail.hpp"
 #include "battle/panels/game_ui_core_select.hpp"
+#include "battle/panels/game_ui_core_select_item.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/screen/game_ui_personality.hpp"
 #include "battle/tutorial/game_ui_core_tutorial.hpp"
@@ -36,10 +38,12 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
 
   registry.Add<GameUICoreAbility>("GameUICoreAbility");
   registry.Add<GameUICoreSelect>("GameUICoreSelect");
+  registry.Add<GameUICoreSelectItem>("GameUICoreSelectItem");
   registry.Add<GameUICoreChest>("GameUICoreChest");
   registry.Add<GameUICoreDamageMeter>("GameUICoreDamageMeter");
   registry.Add<GameUICoreHeroDetail>("GameUICoreHeroDetail");
   registry.Add<GameUICoreItemDetail>("GameUICoreItemDetail");
+  registry.Add<GameUICoreAlly>("GameUICoreAlly");
   registry.Add<GameUICoreTutorial>("GameUICoreTutorial");
 }
 

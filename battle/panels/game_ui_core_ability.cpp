@@ -4,9 +4,9 @@
 
 #include "battle/abilities/game_ability_manager.hpp"
 #include "battle/battle_app.hpp"
+#include "battle/panels/panel_parts.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "common/sound_manager.hpp"
-#include "common/yield_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr float kCardScale = 1.15f;
 constexpr float kRecommendScale = 0.8f;
-
-void PopIn(Node& node, float scale) { tween::Scale(node, scale, 0.2f).Ease(Ease::OutBack).RealTime(); }
 
 void AbilityCardSet(Node& card, const GameAbility& ability) {
   card.At<Text>("name").SetText(ability.GetDisplayName());
@@ -66,11 +64,9 @@ void GameUICoreAbility::Show() {
   if (abilities.empty()) return;
 
   isSelected = false;
-  gameCore->ProjectileLoopSoundPause();
+  FieldSuspend(*gameCore);
   Dimed->SetActive(true);
   Dimed->Get<CanvasGroup>().alpha = 1;
-  gameCore->AllyMoveCancel(false);
-  gameCore->DetailHide();
 
   AbilityCardsSet(*row0, abilities);
   const auto best = std::ranges::max_element(abilities, {}, &GameAbility::recommend);
@@ -100,10 +96,10 @@ Task GameUICoreAbility::ShowRun() {
   gameCore->GameSpeedZero();
   title->SetLocalScale(0);
   ItemHide();
-  PopIn(*title, 1);
-  co_await YieldCache::WaitForSecondsRealTime(0.2f);
+  PopIn(*title);
+  co_await Delay(0.2f);
   co_await RevealCards();
-  co_await YieldCache::WaitForSecondsRealTime(0.5f);
+  co_await Delay(0.5f);
   tween::Fade(message->Get<CanvasGroup>(), 1, 0.5f).Ease(Ease::Linear).RealTime();
 }
 
@@ -114,14 +110,14 @@ Task GameUICoreAbility::RevealCards() {
     gameCore->SoundPlay(SoundEffect::RewardGet);
     PopIn(card, kCardScale);
     if (Node& mark = card.At("recommend"); mark.activeSelf()) recommended = mark;
-    co_await YieldCache::WaitForSecondsRealTime(0.1f);
+    co_await Delay(0.1f);
   }
-  co_await YieldCache::WaitForSecondsRealTime(0.1f);
+  co_await Delay(0.1f);
   if (recommended) {
     gameCore->SoundPlay(SoundEffect::CoreItemEquip);
     PopIn(*recommended, kRecommendScale);
   }
-  co_await YieldCache::WaitForSecondsRealTime(0.1f);
+  co_await Delay(0.1f);
 }
 
 Task GameUICoreAbility::Pick(int index) {
@@ -132,7 +128,7 @@ Task GameUICoreAbility::Pick(int index) {
   isSelected = true;
   message->SetActive(false);
   tween::Fade(row0->child(index).At<Image>("glow"), 1, 1).Ease(Ease::OutBack).RealTime();
-  co_await YieldCache::WaitForSecondsRealTime(1);
+  co_await Delay(1);
 
   Hide();
   gameManager->abilityManager().SelectAbility(*abilities.at(index));
