@@ -118,7 +118,9 @@ void Ally::Update() {
   }
 }
 
-bool Ally::IsOnMoveCooldown() const { return gameCore->status == Status::Play && moveCooldownWait < kCooldown; }
+bool Ally::IsOnMoveCooldown() const {
+  return gameCore->status == Status::Play && moveCooldownWait < kCooldown;
+}
 
 void Ally::MoveCooldownReset() { moveCooldownWait = kCooldown; }
 
@@ -147,7 +149,8 @@ void Ally::MovingCancel(bool showDetail) {
   });
 }
 
-void Ally::Move(int tilePosition, bool isMoving, bool isMerge, Callback autoMoveCallback, bool isExtraItemFill) {
+void Ally::Move(int tilePosition, bool isMoving, bool isMerge, Callback autoMoveCallback,
+                bool isExtraItemFill) {
   Log::Info("Move()");
   gameCore->GameSpeedBack();
   IsDraging = false;
@@ -194,6 +197,8 @@ void Ally::Remove(Ally* allyTarget, bool /*isAutoMerge*/) {
   buffEffectNear->SetActive(false);
   IsDraging = false;
   LeaveField();
+  // After a merge it is the survivor's move that frees a tile.
+  if (!allyTarget) gameWorld->ExtraItemFill();
   gameCore->AllyRemoved(*this);
 }
 
@@ -210,9 +215,10 @@ void Ally::IdleStartTween() {
   const auto setHeight = [this](float height) {
     character->SetLocalScale({characterBaseScale, height, characterBaseScale});
   };
-  idleTweener = tween::Value(*character, characterBaseScale, characterBaseScale * idleScale, idleRate, setHeight)
-                    .Ease(Ease::InOutQuad)
-                    .Loops(kForever, Loop::Yoyo);
+  idleTweener =
+      tween::Value(*character, characterBaseScale, characterBaseScale * idleScale, idleRate, setHeight)
+          .Ease(Ease::InOutQuad)
+          .Loops(kForever, Loop::Yoyo);
 }
 
 void Ally::IdleStopTween() {

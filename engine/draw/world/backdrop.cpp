@@ -81,6 +81,7 @@ void Backdrop::Paint(WorldView view) {
   painter_.PaintTranslucent(view, subject_.scenery);
   painter_.MarkShadows(view, subject_.scenery);
   canvas_->CopyTo(*resolved_);
+  resolved_->Bind();
   picture_->Bind();
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
 }

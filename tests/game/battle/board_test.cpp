@@ -142,6 +142,13 @@ TEST_F(BoardTest, SalesPayAndLetTheWaitingItemIn) {
   EXPECT_EQ(ItemOn(12), &ItemOf("Bow", 3));
 }
 
+TEST_F(BoardTest, ASoldHerosItemTakesItsTileWhenNoOtherIsFree) {
+  Place(*kyle, 9).allyInfo->ItemAdd(ItemOf("Dice", 1));
+  for (int tile = 10; tile < kTileCount; ++tile) Place(ItemOf("Sword", 3), tile);
+  Run("drag tile:9 270,920");
+  EXPECT_EQ(ItemOn(9), &ItemOf("Dice", 1));
+}
+
 TEST_F(BoardTest, ClearingTheFieldLeavesNoItem) {
   Place(*kyle, 4).allyInfo->ItemAdd(ItemOf("Dice", 1));
   for (int i = 0; i < 20; ++i) world().ItemCreate(ItemOf("Sword", 3));
