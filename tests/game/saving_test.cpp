@@ -46,7 +46,7 @@ TEST_F(SavingTest, ClosingSendsAWaitingSaveAndAKillDoesNot) {
   Run("boot");
   Time::SetScale(0);
   Save(4);
-  manager().services().device->Quit();
+  driver().engine().Post([&] { manager().services().device->Quit(); });
   EXPECT_THROW(Run("wait 1"), driver::Failure);
   EXPECT_EQ(StoredMark(), 4);
 }
