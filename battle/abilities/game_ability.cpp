@@ -37,6 +37,8 @@ std::string GameAbility::GetDisplayDesc() const {
   return GameCommon::GetString(fmt::format("core.ability.desc.{}", id), valuesString);
 }
 
-int GameAbility::Value(int index) const { return index >= 0 && index < std::ssize(values) ? values[index] : 0; }
+int GameAbility::Value(int index) const {
+  return index >= 0 && index < std::ssize(values) ? values[index] : 0;
+}
 
 }  // namespace tb

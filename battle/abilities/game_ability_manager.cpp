@@ -90,7 +90,8 @@ Task GameAbilityManager::AbilityWaveStart() {
         }
         break;
       case LoanShark:
-        core.RubyUpdate(static_cast<int>(static_cast<float>(core.ruby * ability.Value(0)) * 0.01f), true, true);
+        core.RubyUpdate(static_cast<int>(static_cast<float>(core.ruby * ability.Value(0)) * 0.01f), true,
+                        true);
         break;
       case Pickpocket1:
         core.RubyUpdate(ability.Value(1), true, true);
@@ -155,7 +156,8 @@ float GameAbilityManager::AbilitySkillPowerMultiplier(HeldItems items) const {
 }
 
 float GameAbilityManager::AbilityCriticalDamageMultiplier() const {
-  return Percent([&](const GameAbility& ability) { return ability.code == AgonyOfDeath ? AgonyBonus(ability) : 0; });
+  return Percent(
+      [&](const GameAbility& ability) { return ability.code == AgonyOfDeath ? AgonyBonus(ability) : 0; });
 }
 
 float GameAbilityManager::AgonyBonus(const GameAbility& ability) const {

@@ -11,7 +11,8 @@ class BattleApp;
 class GameUICore;
 struct GameAbility;
 
-/// Shows a card of the row for each ability, with no glow and no recommendation. The pause panel has such a row too.
+/// Shows a card of the row for each ability, with no glow and no recommendation. The pause panel has such a
+/// row too.
 void AbilityCardsSet(Node& row, const std::vector<const GameAbility*>& abilities);
 
 class GameUICoreAbility : public Component {

@@ -30,8 +30,8 @@ void GameUICoreItemDetail::Show(const GameItem& gameItem) {
   }
   ItemPictureSet(node(), gameItem);
   Text& amount = node().At<Text>("infoBG/text");
-  amount.SetText(
-      fmt::format("<sprite name=\"{}\">+{}{}", gameItem.type, PlainNumber(gameItem.amount), gameItem.postfix));
+  amount.SetText(fmt::format("<sprite name=\"{}\">+{}{}", gameItem.type, PlainNumber(gameItem.amount),
+                             gameItem.postfix));
 }
 
 void GameUICoreItemDetail::HideClick() {

@@ -31,16 +31,18 @@ bool GameUICore::AutoMergeIsNotMergable(const Ally& hero, const Ally& candidate)
 
 bool GameUICore::AutoMergeIsNotMergableItem(const Item& item, const Item& candidate) {
   const GameItem& kind = *candidate.itemInfo.itemData;
-  return !candidate.isPlaced() || &candidate == &item || kind.id != item.itemInfo.itemData->id || kind.isTop ||
-         candidate.IsMoving;
+  return !candidate.isPlaced() || &candidate == &item || kind.id != item.itemInfo.itemData->id ||
+         kind.isTop || candidate.IsMoving;
 }
 
 Ally* GameUICore::AutoMergePartner(const Ally& hero) const {
-  return gameWorld->poolAlly.Find([&](const Ally& candidate) { return !AutoMergeIsNotMergable(hero, candidate); });
+  return gameWorld->poolAlly.Find(
+      [&](const Ally& candidate) { return !AutoMergeIsNotMergable(hero, candidate); });
 }
 
 Item* GameUICore::AutoMergePartner(const Item& item) const {
-  return gameWorld->poolItem.Find([&](const Item& candidate) { return !AutoMergeIsNotMergableItem(item, candidate); });
+  return gameWorld->poolItem.Find(
+      [&](const Item& candidate) { return !AutoMergeIsNotMergableItem(item, candidate); });
 }
 
 bool GameUICore::AutoMergeCheck() const {
@@ -59,7 +61,8 @@ void GameUICore::AutoMergeUpdate() {
   autoMergeTween.Kill();
   glow.color = kWhite.WithAlpha(0);
   if (canMerge) {
-    autoMergeTween = tween::ColorTo(glow, kWhite, 0.5f).Ease(Ease::Linear).Loops(kForever, Loop::Yoyo).RealTime();
+    autoMergeTween =
+        tween::ColorTo(glow, kWhite, 0.5f).Ease(Ease::Linear).Loops(kForever, Loop::Yoyo).RealTime();
   }
 }
 

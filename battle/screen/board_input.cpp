@@ -38,7 +38,9 @@ Node* BoardObjectAt(Vec2 position) {
   return hit ? hit->node : nullptr;
 }
 
-int TileOf(const Node& object) { return object.name.starts_with("tile") ? object.Get<Tile>().tilePosition : kNoTile; }
+int TileOf(const Node& object) {
+  return object.name.starts_with("tile") ? object.Get<Tile>().tilePosition : kNoTile;
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ bool GameUICore::IsPointerOverUIObject() const {
 
 bool GameUICore::IsOnSellCanvasArea(Vec2 position) { return position.y < kSellZoneHeight; }
 
-bool GameUICore::MergeObjectIsAlly(const Piece& piece) { return dynamic_cast<const Ally*>(&piece) != nullptr; }
+bool GameUICore::MergeObjectIsAlly(const Piece& piece) {
+  return dynamic_cast<const Ally*>(&piece) != nullptr;
+}
 
 Ally* GameUICore::HeldHero() const { return dynamic_cast<Ally*>(allySelected.get()); }
 

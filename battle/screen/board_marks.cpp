@@ -31,8 +31,10 @@ void GameUICore::TileStatusUpdate(Tile& tile, int tilePosition) {
 bool GameUICore::HasMergePartner(const Ally& hero) const {
   const AllyInfo& info = *hero.allyInfo;
   const Ally* held = HeldHero();
-  if (info.stack >= GameCommon::GAME_BATTLE_HERO_STACK_MAX || (held && !held->allyInfo->IsTwinOf(info))) return false;
-  return gameWorld->poolAlly.Find([&](const Ally& other) { return &other != &hero && other.allyInfo->IsTwinOf(info); });
+  if (info.stack >= GameCommon::GAME_BATTLE_HERO_STACK_MAX || (held && !held->allyInfo->IsTwinOf(info)))
+    return false;
+  return gameWorld->poolAlly.Find(
+      [&](const Ally& other) { return &other != &hero && other.allyInfo->IsTwinOf(info); });
 }
 
 void GameUICore::TileReset() {
@@ -100,7 +102,8 @@ void GameUICore::AllyBuffNearUpdate(bool showEffect) {
       if (!IsNearBuff(skill.type)) continue;
       giver->BuffNearApply(giver->allyInfo, skill, showEffect);
       for (int tile : TileUnitNear(giver->tile())) {
-        if (Ally* neighbour = AllyGetByPosition(tile)) neighbour->BuffNearApply(giver->allyInfo, skill, showEffect);
+        if (Ally* neighbour = AllyGetByPosition(tile))
+          neighbour->BuffNearApply(giver->allyInfo, skill, showEffect);
       }
     }
   }

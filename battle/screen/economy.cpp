@@ -38,7 +38,8 @@ int GameUICore::KillEmeraldGet(float cost) const {
   const int emeralds = Bounty(wave, 0.25f, cost * 20 * 5);
   const GameAbilityManager& abilities = gameManager->abilityManager();
   if (!abilities.IsAbilityGot(AbilityCode::Extortion2)) return emeralds;
-  return static_cast<int>(std::lrint(PlusPercent(emeralds, abilities.AbilityValueGet(AbilityCode::Extortion2, 0))));
+  return static_cast<int>(
+      std::lrint(PlusPercent(emeralds, abilities.AbilityValueGet(AbilityCode::Extortion2, 0))));
 }
 
 void GameUICore::EnemyDead(const EnemyInfo& enemyInfo, Vec3 screenPosition) {

@@ -1,4 +1,5 @@
-// The end of a battle: the record, the rewards, the end effect, the save, and the way out of the result panel.
+// The end of a battle: the record, the rewards, the end effect, the save, and the way out of the result
+// panel.
 #include "battle/battle_app.hpp"
 #include "battle/panels/game_ui_core_ability.hpp"
 #include "battle/panels/game_ui_core_chest.hpp"
@@ -60,8 +61,9 @@ void GameUICore::ResultRecord() {
 }
 
 bool GameUICore::TutorialRewardIsGot(int playedStage) const {
-  return playedStage == GameCommon::GAME_TUTORIAL_HERO_STAGE ? playerDataManager->TutorialHeroRewardIsGot()
-                                                             : playerDataManager->TutorialEquipmentRewardIsGot();
+  return playedStage == GameCommon::GAME_TUTORIAL_HERO_STAGE
+             ? playerDataManager->TutorialHeroRewardIsGot()
+             : playerDataManager->TutorialEquipmentRewardIsGot();
 }
 
 /// The player gets exactly what the panel will show. A tutorial pays once, for its first win.
@@ -118,7 +120,8 @@ Task GameUICore::GameOverRun() {
 /// Why there are no rewards.
 std::string GameUICore::ResultNoticeGet() const {
   const bool isStillToWin = isFail && IsTutorialStage(stage) && !TutorialRewardIsGot(stage);
-  return GameCommon::GetString(isStillToWin ? "core.gameover.tutorial.fail" : "core.gameover.tutorial.reward.got");
+  return GameCommon::GetString(isStillToWin ? "core.gameover.tutorial.fail"
+                                            : "core.gameover.tutorial.reward.got");
 }
 
 void GameUICore::SnapShotSetEmpty() { playerDataManager->SnapShotSetEmpty(); }

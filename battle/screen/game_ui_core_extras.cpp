@@ -55,11 +55,13 @@ Task GameUICore::WaveRewardFly(int rubies) {
   for (int i = 0; i < rubies; ++i) {
     Node& gem = TextGet("rubyIcon");
     gem.SetPosition(widgets_.waveClear->At("Icon").position());
-    tween::Move(gem, widgets_.ruby.iconPosition(), kFlightSeconds).Ease(Ease::InBack).OnComplete([this, &gem] {
-      gem.SetActive(false);
-      SoundPlay(SoundEffect::CoreRubyGet);
-      RubyUpdate(1, true, false);
-    });
+    tween::Move(gem, widgets_.ruby.iconPosition(), kFlightSeconds)
+        .Ease(Ease::InBack)
+        .OnComplete([this, &gem] {
+          gem.SetActive(false);
+          SoundPlay(SoundEffect::CoreRubyGet);
+          RubyUpdate(1, true, false);
+        });
     co_await YieldCache::WaitForSeconds(0.05f);
   }
   co_await YieldCache::WaitForSeconds(kFlightSeconds);

@@ -23,7 +23,9 @@ void GameUICore::PoolClear() {
   gameWorld->PoolClear();
 }
 
-Node& GameUICore::TextGet(std::string_view name) { return PoolTake(*widgets_.labelPool, "_game/" + std::string(name)); }
+Node& GameUICore::TextGet(std::string_view name) {
+  return PoolTake(*widgets_.labelPool, "_game/" + std::string(name));
+}
 
 Node& GameUICore::DamageTextGet() { return PoolTake(*widgets_.damageTextPool, "_game/damageText"); }
 
@@ -32,11 +34,12 @@ Node& GameUICore::EnemyHealthGet() { return PoolTake(*widgets_.enemyHealthPool, 
 Enemy& GameUICore::EnemyGet(const EnemyInfo& enemyInfo) {
   UnitPool<Enemy>& pool = gameWorld->poolEnemy;
   const std::string templatePath = "_game/Enemy/" + enemyInfo.enemyData->name;
-  Enemy* enemy = pool.FindFree(CloneName(templatePath));
-  if (!enemy) enemy = &pool.Make(templatePath);
-  enemy->node().SetActive(true);
-  enemy->Init(*this, enemyInfo);
-  return *enemy;
+  const std::string name = CloneName(templatePath);
+  const auto free = pool.Where([&](const Enemy& old) { return !old.node().activeSelf() && old.node().name == name; });
+  Enemy& enemy = free.empty() ? pool.Make(templatePath) : *free.back();
+  enemy.node().SetActive(true);
+  enemy.Init(*this, enemyInfo);
+  return enemy;
 }
 
 Projectile& GameUICore::ProjectileGet(std::string_view templatePath) {
@@ -62,7 +65,9 @@ Node& GameUICore::EffectGet(const TemplateRef& effect) {
   return copy;
 }
 
-Node& GameUICore::EffectGet(std::string_view name) { return EffectGet(TemplateRef{"_game/Effect/" + std::string(name)}); }
+Node& GameUICore::EffectGet(std::string_view name) {
+  return EffectGet(TemplateRef{"_game/Effect/" + std::string(name)});
+}
 
 void GameUICore::EffectPlay(Node& effect, Vec3 position, float seconds) {
   effect.SetPosition(position);

@@ -15,7 +15,8 @@ class ResultPanel {
   void Hide() { panel_->SetActive(false); }
   /// Fills the slots, still out of sight, and answers how many of the rewards have found one.
   int RewardsSet(const std::vector<RewardsParam>& rewards);
-  /// Brings the parts in one after another, in real time. The notice stands in for rewards when there are none.
+  /// Brings the parts in one after another, in real time. The notice stands in for rewards when there are
+  /// none.
   Task Reveal(bool isFail, std::string stageText, int rewardCount, std::string notice);
 
  private:

@@ -83,7 +83,8 @@ void GameUICore::LightChange() {
   if (gameManager->IsPlayScreenShown() && !waves.empty()) {
     // The lobby shows the time of day that the player has fought their way to.
     const int last = stageInfo->waveCount - 1;
-    const int best = playerDataManager->StageCurrentIsMax() ? playerDataManager->playerData.highestRecord : last;
+    const int best =
+        playerDataManager->StageCurrentIsMax() ? playerDataManager->playerData.highestRecord : last;
     ChangeColor(waves[std::clamp(best, 0, last)].light);
   } else if (IsShow() && waveInfo) {
     ChangeColor(waveInfo->light);
@@ -118,7 +119,8 @@ void GameUICore::CameraFit() {
   camera.node().SetLocalPosition({cameraPositionDefault.x, cameraPositionDefault.y, depth});
 
   Vec3 standby = gameWorld->standby->localPosition();
-  standby.z = (depth - cameraPositionDefault.z) + 33.9f - 42 * aspect - 1.8263f * Screen::safeArea().min.y / 102;
+  standby.z =
+      (depth - cameraPositionDefault.z) + 33.9f - 42 * aspect - 1.8263f * Screen::safeArea().min.y / 102;
   gameWorld->standby->SetLocalPosition(standby);
 }
 

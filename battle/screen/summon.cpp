@@ -65,7 +65,8 @@ void GameUICore::ExpandClick() {
 void GameUICore::ExpandButtonUpdate() {
   if (TutorialOwnsButtons()) return;
   const bool canPay = ruby >= ExpandPriceGet();
-  expandButton->Get<Button>().SetInteractable(canPay && battleCount < kBattleTileCount && wave >= kFirstExpandWave);
+  expandButton->Get<Button>().SetInteractable(canPay && battleCount < kBattleTileCount &&
+                                              wave >= kFirstExpandWave);
   expandButton->At<Text>("amount").color = canPay ? kWhite : kRed;
 }
 
@@ -77,6 +78,8 @@ void GameUICore::BattleCountUpdate() {
   count.color = kWhite;
 }
 
-void GameUICore::BattleCountCostUpdate() { expandButton->At<Text>("amount").SetText(std::to_string(ExpandPriceGet())); }
+void GameUICore::BattleCountCostUpdate() {
+  expandButton->At<Text>("amount").SetText(std::to_string(ExpandPriceGet()));
+}
 
 }  // namespace tb

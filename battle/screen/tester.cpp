@@ -24,7 +24,8 @@ void GameUICore::DebugEnemyKillAll() {
 }
 
 void GameUICore::DebugAddItemRandom() {
-  if (playerDataManager->IsObrin) DebugAddItem(kRandomItems[Random::Rules().Range(0, int{kRandomItems.size()})]);
+  if (playerDataManager->IsObrin)
+    DebugAddItem(kRandomItems[Random::Rules().Range(0, int{kRandomItems.size()})]);
 }
 
 void GameUICore::DebugAddItem(int id) {

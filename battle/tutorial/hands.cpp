@@ -84,7 +84,8 @@ std::optional<GameUICoreTutorial::Drag> GameUICoreTutorial::WantedDrag() const {
   } else if (step == Equip2) {
     // Which of the two is left depends on the way round that they were merged.
     drag = {piece(1) ? piece(1) : piece(0), OnField(gameWorld->TutorialAllyEquipGet())};
-  } else if (step == Move && hero(kSecondTwin) && gameWorld->TutorialAllyGet(kSecondTwin)->tile() != kMoveTile) {
+  } else if (step == Move && hero(kSecondTwin) &&
+             gameWorld->TutorialAllyGet(kSecondTwin)->tile() != kMoveTile) {
     drag = {hero(kSecondTwin), &gameWorld->TileGet(kMoveTile).node()};
   } else if (step == AllyDetail) {
     drag.from = drag.to = OnField(gameWorld->TutorialAllyDetailTarget());

@@ -47,7 +47,7 @@ Task GameUICoreTutorial::Ask(TutorialStep shown) {
       ButtonShow();
       break;
 
-    // ---- Heroes
+      // ---- Heroes
 
     case Summon1:
       co_await Enter(kBottom);
@@ -78,7 +78,7 @@ Task GameUICoreTutorial::Ask(TutorialStep shown) {
       CutOutOn(*gameCore->summonButton);
       break;
 
-    // ---- Equipment
+      // ---- Equipment
 
     case ItemMerge:
       TutorialGameSpeedZero();
@@ -106,7 +106,7 @@ Task GameUICoreTutorial::Ask(TutorialStep shown) {
       CutOutOn(gameCore->merchant->itemList.front()->buyButton->node());
       break;
 
-    // ---- Lessons that neither tutorial gives at present
+      // ---- Lessons that neither tutorial gives at present
 
     case Start1:
       co_await DimIn();
@@ -164,7 +164,7 @@ Task GameUICoreTutorial::React(TutorialStep done) {
       }
       break;
 
-    // ---- Heroes
+      // ---- Heroes
 
     case Summon1:
     case Summon3:
@@ -209,7 +209,7 @@ Task GameUICoreTutorial::React(TutorialStep done) {
       step = None;
       break;
 
-    // ---- Equipment
+      // ---- Equipment
 
     case ItemMerge:
       gameCore->SoundPlay(SoundEffect::CoreHeroMerge);
@@ -259,7 +259,7 @@ Task GameUICoreTutorial::React(TutorialStep done) {
       TutorialGameSpeedBack();
       break;
 
-    // ---- Lessons that neither tutorial gives at present
+      // ---- Lessons that neither tutorial gives at present
 
     case Start1:
     case Start2:
@@ -367,7 +367,8 @@ Task GameUICoreTutorial::Summon() {
   co_await DimOut();
   SummonClick();
   TutorialGameSpeedBack();
-  // In game time: were the battle paused now, the hero would be left in mid-air, where it cannot be picked up.
+  // In game time: were the battle paused now, the hero would be left in mid-air, where it cannot be picked
+  // up.
   co_await YieldCache::WaitForSeconds(0.8f);
 }
 

@@ -6,9 +6,34 @@
 namespace tb {
 
 enum class TutorialStep {
-  Hello, Summon1, Summon2, Start1, Equipment, Equip1, Summon3, Summon4, Merge, Start2, Move, MoveDone, Merchant,
-  AllyDetail, AllyDetailDone, ItemRemove, ItemMerge, Prepare, Expand, Summon5, Finish, Start3, HelloEquip, Start4,
-  HelloMerchant, Equip2, Start5, None
+  Hello,
+  Summon1,
+  Summon2,
+  Start1,
+  Equipment,
+  Equip1,
+  Summon3,
+  Summon4,
+  Merge,
+  Start2,
+  Move,
+  MoveDone,
+  Merchant,
+  AllyDetail,
+  AllyDetailDone,
+  ItemRemove,
+  ItemMerge,
+  Prepare,
+  Expand,
+  Summon5,
+  Finish,
+  Start3,
+  HelloEquip,
+  Start4,
+  HelloMerchant,
+  Equip2,
+  Start5,
+  None
 };
 constexpr auto EnumNames(TutorialStep) {
   return Names("Hello", "Summon1", "Summon2", "Start1", "Equipment", "Equip1", "Summon3", "Summon4", "Merge",

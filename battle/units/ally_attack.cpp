@@ -87,11 +87,13 @@ void Ally::Shoot() {
 
 bool Ally::IsLaserReady() const {
   const GameCharacter& hero = *allyInfo->allyData;
-  return hero.id == kLaserHero && static_cast<float>(allyInfo->hitCount) >= hero.GetSkillValue(kLaserShotCountValue);
+  return hero.id == kLaserHero &&
+         static_cast<float>(allyInfo->hitCount) >= hero.GetSkillValue(kLaserShotCountValue);
 }
 
 Task Ally::LaserFire(Vec3 direction) {
-  const Vec3 muzzle = node().position() + kLaserMuzzleDistance * glm::normalize(direction) + kLaserMuzzleHeight * kUp;
+  const Vec3 muzzle =
+      node().position() + kLaserMuzzleDistance * glm::normalize(direction) + kLaserMuzzleHeight * kUp;
   const GameSkill& skill = allyInfo->allyData->skillList.at(0);
   co_await YieldCache::WaitForEndOfFrame;
 

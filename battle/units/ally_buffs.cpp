@@ -60,7 +60,9 @@ void Ally::BuffNearReset() {
   BuffUpdate();
 }
 
-void Ally::BuffHit(AllyRecord record, const GameSkill& skill) { StartTask(BuffHitApply(std::move(record), &skill)); }
+void Ally::BuffHit(AllyRecord record, const GameSkill& skill) {
+  StartTask(BuffHitApply(std::move(record), &skill));
+}
 
 Task Ally::BuffHitApply(AllyRecord record, const GameSkill* skill) {
   const auto buff = std::make_shared<const HitInfo>(skill, std::move(record));
@@ -73,7 +75,8 @@ Task Ally::BuffHitApply(AllyRecord record, const GameSkill* skill) {
 
 /// With their timers stopped they would last for ever.
 void Ally::TimedBuffsEnd() {
-  if (std::erase_if(buffList, [](const auto& buff) { return IsSelfBuff(buff->skill->type); }) > 0) BuffUpdate();
+  if (std::erase_if(buffList, [](const auto& buff) { return IsSelfBuff(buff->skill->type); }) > 0)
+    BuffUpdate();
 }
 
 }  // namespace tb

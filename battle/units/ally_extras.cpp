@@ -26,8 +26,7 @@ void Ally::PathFollowStep(float speed) {
 }
 
 bool Ally::CanHit(const Enemy& enemy, Vec3 ground) const {
-  return enemy.isAlive() &&
-         glm::distance(enemy.node().position(), ground) <= allyInfo->GetAttackRange();
+  return enemy.isAlive() && glm::distance(enemy.node().position(), ground) <= allyInfo->GetAttackRange();
 }
 
 Task Ally::FindEnemy() {

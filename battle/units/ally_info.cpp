@@ -70,7 +70,8 @@ float AllyInfo::GetSkillPower() const {
 }
 
 bool AllyInfo::TakesSkillPower(int skillIndex, int valueInternalIndex) const {
-  return allyData->skillPowerAddIndex - allyData->skillList.at(skillIndex).valueStartIndex == valueInternalIndex;
+  return allyData->skillPowerAddIndex - allyData->skillList.at(skillIndex).valueStartIndex ==
+         valueInternalIndex;
 }
 
 float AllyInfo::GetSkillValue(int skillIndex, int valueInternalIndex) const {

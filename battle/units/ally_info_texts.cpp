@@ -39,7 +39,8 @@ std::string AllyInfo::GetAttackPowerNextDisplay() const {
 }
 
 std::string AllyInfo::GetAttackSpeedDisplay() const {
-  return StatLine(*this, "Bow", Rounded(GetAttackSpeed(), 2) + GameCommon::GetString("hero.stat.AttackSpeed.unit"));
+  return StatLine(*this, "Bow",
+                  Rounded(GetAttackSpeed(), 2) + GameCommon::GetString("hero.stat.AttackSpeed.unit"));
 }
 
 std::string AllyInfo::GetAttackRangeDisplay() const {
@@ -53,10 +54,13 @@ std::string AllyInfo::GetAttackTypeDisplay() const {
 }
 
 std::string AllyInfo::GetSkillPowerDisplayShort() const {
-  return fmt::format("<color=#{}>{}</color>", GameCommon::GAME_UI_SKILL_POWER.ToHex(), Rounded(GetSkillPower(), 2));
+  return fmt::format("<color=#{}>{}</color>", GameCommon::GAME_UI_SKILL_POWER.ToHex(),
+                     Rounded(GetSkillPower(), 2));
 }
 
-std::string AllyInfo::GetSkillPowerDisplay() const { return StatLine(*this, "Staff", GetSkillPowerDisplayShort()); }
+std::string AllyInfo::GetSkillPowerDisplay() const {
+  return StatLine(*this, "Staff", GetSkillPowerDisplayShort());
+}
 
 std::string AllyInfo::GetSkillValueDisplay(int skillIndex, int valueInternalIndex) const {
   const std::string value = Rounded(GetSkillValue(skillIndex, valueInternalIndex), 1);

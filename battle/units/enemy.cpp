@@ -90,7 +90,8 @@ void Enemy::StrikeWhenReady() {
     return;
   }
   attackCooldown = attackCooldownMax;
-  // 150 hit points for a whole wave. The factors stay apart, since their rounding decides when the base falls.
+  // 150 hit points for a whole wave. The factors stay apart, since their rounding decides when the base
+  // falls.
   gameCore->EnemyAttack(enemyInfo.CostGet() * -5 * 100 * 0.3f);
 }
 
@@ -119,8 +120,9 @@ void Enemy::IdleStopTween() {
 void Enemy::Flash() {
   tweener.Kill();
   material->emission = kWhite;
-  tweener = tween::Value(*this, kWhite, kBlack, 0.3f, [this](Color color) { material->emission = color; })
-                .Ease(Ease::InOutQuad);
+  tweener = tween::Value(*this, kWhite, kBlack, 0.3f, [this](Color color) {
+              material->emission = color;
+            }).Ease(Ease::InOutQuad);
 }
 
 void Enemy::Dead() {

@@ -31,7 +31,9 @@ class Enemy : public Component {
   /// On the field, and not yet fading away.
   bool isAlive() const { return !isDead() && node().activeSelf(); }
   void Dead();
-  void DebugKill() { Dead(); }
+  void DebugKill() {
+ if (!isDead()) Dead();
+ }
 
   /// Where it will be at its present speed.
   Vec3 PositionAfterTimePeriod(float seconds) const;

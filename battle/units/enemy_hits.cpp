@@ -72,7 +72,8 @@ void Enemy::Hit(const AllyRecord& allyInfo, const HitInfo* hitInfo) {
     health -= damage.amount;
   }
   if (isDead()) {
-    const bool isSpared = gameCore->tutorial->IsTutorialStep(TutorialStep::Move) && gameCore->EnemyCount() < 2;
+    const bool isSpared =
+        gameCore->tutorial->IsTutorialStep(TutorialStep::Move) && gameCore->EnemyCount() < 2;
     if (!isSpared) return Dead();
     health = kTutorialLastHealth;
   }
@@ -112,7 +113,9 @@ void Enemy::HitShow(const AllyInfo& allyInfo, Damage damage) {
   });
 }
 
-bool Enemy::IsScriptedWave() const { return gameCore->wave == 2 && gameCore->playerDataManager->IsTutorial(); }
+bool Enemy::IsScriptedWave() const {
+  return gameCore->wave == 2 && gameCore->playerDataManager->IsTutorial();
+}
 
 Enemy::Damage Enemy::HitDamageCalcuation(const AllyInfo& allyInfo) const {
   const float power = allyInfo.GetAttackPower();

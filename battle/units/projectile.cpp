@@ -32,7 +32,8 @@ void Projectile::Init(GameUICore& core) {
     effectPlayer->volume *= kVolume;
   }
   for (Light* light : projectile->GetAllBelow<Light>()) light->SetEnabled(false);
-  for (ParticleSystem* system : projectile->GetAllBelow<ParticleSystem>()) particleSystems.emplace_back(system);
+  for (ParticleSystem* system : projectile->GetAllBelow<ParticleSystem>())
+    particleSystems.emplace_back(system);
 }
 
 void Projectile::Fire(AllyRecord record, Enemy& enemy, Vec3 characterPosition, TemplateRef impact) {
@@ -48,7 +49,8 @@ void Projectile::Fire(AllyRecord record, Enemy& enemy, Vec3 characterPosition, T
     const Vec3 end = enemy.node().position();
     Fly(start, (start + end) / 2.f + kLobHeight, end, kLobSeconds);
   } else {
-    const Vec3 end = enemy.PositionAfterTimePeriod(kStraightFlightSeconds) + GameCommon::GAME_MONSTER_HIT_OFFSET;
+    const Vec3 end =
+        enemy.PositionAfterTimePeriod(kStraightFlightSeconds) + GameCommon::GAME_MONSTER_HIT_OFFSET;
     Fly(start, (start + end) / 2.f, end, kStraightFlightSeconds);
   }
 }
@@ -97,7 +99,8 @@ void Projectile::HitNearest() {
 }
 
 void Projectile::HitAround() {
-  for (Enemy* enemy : gameCore->gameWorld->EnemiesWithin(projectile->position(), GameCommon::GAME_HERO_ATTACK_TYPE_AREA)) {
+  for (Enemy* enemy :
+       gameCore->gameWorld->EnemiesWithin(projectile->position(), GameCommon::GAME_HERO_ATTACK_TYPE_AREA)) {
     enemy->Hit(allyInfo);
   }
 }

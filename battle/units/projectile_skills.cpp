@@ -86,7 +86,8 @@ void Projectile::GaeSlow(AllyRecord record, Vec3 position, const GameSkill& skil
 
 Task Projectile::GaeSlowRun(HitInfo hit) {
   for (aliveTime = hit.Value(0); aliveTime > 0; aliveTime -= kZonePeriod) {
-    for (Enemy* enemy : gameCore->gameWorld->EnemiesWithin(node().position(), GameCommon::GAME_HERO_ATTACK_TYPE_SINGLE)) {
+    for (Enemy* enemy :
+         gameCore->gameWorld->EnemiesWithin(node().position(), GameCommon::GAME_HERO_ATTACK_TYPE_SINGLE)) {
       enemy->HitDebuffHandle(allyInfo, *hit.skill);
     }
     co_await YieldCache::WaitForSeconds(kZonePeriod);

@@ -166,8 +166,8 @@ bool GameWorld::TileStandbyHasEmpty() const { return TileStandbyFirstEmptyPositi
 Tile& GameWorld::TileGet(int tilePosition) const { return *tiles_.at(tilePosition); }
 
 int GameWorld::AllyCount(bool battle) const {
-  return static_cast<int>(
-      std::ranges::count(poolAlly.Active(), battle, [](const Ally* hero) { return hero->allyInfo->IsOnBattle(); }));
+  return static_cast<int>(std::ranges::count(poolAlly.Active(), battle,
+                                             [](const Ally* hero) { return hero->allyInfo->IsOnBattle(); }));
 }
 
 Ally* GameWorld::AllyGetByID(int id) const {

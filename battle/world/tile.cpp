@@ -36,9 +36,10 @@ void Tile::StatusSet(TileStatus status) {
       break;
     case TileStatus::Highlighted:
       tile->color = colorHighlightedStart;
-      pulse_ = tween::Value(*tile, colorHighlightedStart, colorHighlightedEnd, 0.5f, [this](Color color) { tile->color = color; })
-          .Ease(Ease::InOutSine)
-          .Loops(kForever, Loop::Yoyo);
+      pulse_ = tween::Value(*tile, colorHighlightedStart, colorHighlightedEnd, 0.5f,
+                            [this](Color color) { tile->color = color; })
+                   .Ease(Ease::InOutSine)
+                   .Loops(kForever, Loop::Yoyo);
       break;
   }
 }

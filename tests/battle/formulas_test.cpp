@@ -56,7 +56,8 @@ class FormulasTest : public TableFixture, public BattleApp {
   }
 
   bool LoadAbilities(const std::string& rows) {
-    Replace("data-ability.csv", "id,name,type,value0,value1,value2,value3,value4,recommend,stageReach\n" + rows);
+    Replace("data-ability.csv",
+            "id,name,type,value0,value1,value2,value3,value4,recommend,stageReach\n" + rows);
     return Load(abilities, &GameAbilityManager::InitAbilityManager);
   }
 

@@ -15,7 +15,9 @@ class AbilitiesTest : public BattleFixture {
     driver().WaitUntil([&] { return !effects.isRunning(); });
   }
 
-  std::vector<const GameItem*> Several(int count, std::string_view type) { return {std::size_t(count), &ItemOf(type, 3)}; }
+  std::vector<const GameItem*> Several(int count, std::string_view type) {
+    return {std::size_t(count), &ItemOf(type, 3)};
+  }
 };
 
 TEST_F(AbilitiesTest, ThePanelHoldsTheBattleUntilOneCardIsPicked) {
@@ -76,9 +78,11 @@ TEST_F(AbilitiesTest, StatAbilitiesRaiseTheirMultipliers) {
     abilities().InitGame();
     Pick(code, values);
     WaveStart();
-    EXPECT_THAT((std::array{abilities().AbilityAttackPowerMultiplier(held), abilities().AbilityAttackSpeedMultiplier(held),
-                            abilities().AbilitySkillPowerMultiplier(held), abilities().AbilityCriticalDamageMultiplier()}),
-                ::testing::Pointwise(::testing::FloatEq(), percent))
+    EXPECT_THAT(
+        (std::array{
+            abilities().AbilityAttackPowerMultiplier(held), abilities().AbilityAttackSpeedMultiplier(held),
+            abilities().AbilitySkillPowerMultiplier(held), abilities().AbilityCriticalDamageMultiplier()}),
+        ::testing::Pointwise(::testing::FloatEq(), percent))
         << NameOf(code);
   }
 }

@@ -56,7 +56,8 @@ bool CasualPlayer::Merge() {
   const std::vector<Ally*> heroes = ReadyHeroes();
   for (const Ally* hero : heroes) {
     if (hero->allyInfo->stack >= GameCommon::GAME_BATTLE_HERO_STACK_MAX) continue;
-    if (hero->allyInfo->IsOnBattle() && (!canRefill || battle_->tutorial->IsTutorialBlockAllyMove())) continue;
+    if (hero->allyInfo->IsOnBattle() && (!canRefill || battle_->tutorial->IsTutorialBlockAllyMove()))
+      continue;
     for (const Ally* twin : heroes) {
       if (twin->tile() < hero->tile() && twin->allyInfo->IsTwinOf(*hero->allyInfo)) {
         return DragTo(hero->tile(), twin->tile());
@@ -98,7 +99,8 @@ bool CasualPlayer::Equip() {
     const Ally* best = nullptr;
     float bestValue = 0;
     for (const Ally* hero : ReadyHeroes()) {
-      const float value = ValueOn(*hero, hero->tile()) * (hero->allyInfo->allyData->recommend0 == item.type ? 2 : 1);
+      const float value =
+          ValueOn(*hero, hero->tile()) * (hero->allyInfo->allyData->recommend0 == item.type ? 2 : 1);
       if (value > bestValue && HasRoomFor(*hero, item)) {
         best = hero;
         bestValue = value;
@@ -111,7 +113,8 @@ bool CasualPlayer::Equip() {
 
 bool CasualPlayer::Spend() {
   const GameWorld& world = *battle_->gameWorld;
-  const bool wantsSlot = battle_->wave > 1 && battle_->battleCount < kBattleTileCount && world.TileBattleIsFull() &&
+  const bool wantsSlot = battle_->wave > 1 && battle_->battleCount < kBattleTileCount &&
+                         world.TileBattleIsFull() &&
                          world.AllyCount(false) * kSlotPricePerReserve >= battle_->ExpandPriceGet();
   return TapIfReachable(driver_, wantsSlot ? *battle_->expandButton : *battle_->summonButton);
 }
@@ -120,16 +123,19 @@ bool CasualPlayer::Spend() {
 bool CasualPlayer::MakeRoom() {
   const GameWorld& world = *battle_->gameWorld;
   if (!world.TileAllIsFull() || battle_->playerDataManager->IsTutorial()) return false;
-  if (const auto items = world.poolItem.Active(); !items.empty()) return DragTo(items.front()->tile(), std::nullopt);
+  if (const auto items = world.poolItem.Active(); !items.empty())
+    return DragTo(items.front()->tile(), std::nullopt);
   std::vector<Ally*> reserve = ReadyHeroes();
   std::erase_if(reserve, [](const Ally* hero) { return hero->allyInfo->IsOnBattle(); });
   if (reserve.empty()) return false;
-  return DragTo(std::ranges::min(reserve, {}, [](const Ally* hero) { return Strength(*hero); })->tile(), std::nullopt);
+  return DragTo(std::ranges::min(reserve, {}, [](const Ally* hero) { return Strength(*hero); })->tile(),
+                std::nullopt);
 }
 
 float CasualPlayer::ValueOn(const Ally& hero, int tile) {
   // A hero is busy much of the time anyway, so twice the path is worth well under twice as much.
-  return IsBattleTile(tile) ? Strength(hero) * std::sqrt(PathInReach(tile, hero.allyInfo->GetAttackRange())) : 0;
+  return IsBattleTile(tile) ? Strength(hero) * std::sqrt(PathInReach(tile, hero.allyInfo->GetAttackRange()))
+                            : 0;
 }
 
 float CasualPlayer::PathInReach(int tile, float range) {

@@ -20,7 +20,8 @@ class CasualPlayer {
  public:
   CasualPlayer(Driver& driver, GameUICore& battle) : driver_(driver), battle_(battle) {}
 
-  /// Makes the one move that seems best, if there is any. So do the steps below, which answer whether they did.
+  /// Makes the one move that seems best, if there is any. So do the steps below, which answer whether they
+  /// did.
   bool Act();
 
  private:

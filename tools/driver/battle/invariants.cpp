@@ -31,7 +31,8 @@ void CheckTiles(const GameUICore& battle) {
     Expect(++standing.at(piece.tile()) == 1, "one piece to a tile");
     fielded += IsBattleTile(piece.tile());
     if (piece.IsMoving || battle.allySelected == &piece) return;
-    Expect(glm::distance(piece.node().position(), piece.spot()) < kSpotTolerance && piece.node().localScale().x == 1,
+    Expect(glm::distance(piece.node().position(), piece.spot()) < kSpotTolerance &&
+               piece.node().localScale().x == 1,
            "a piece at rest stands on its tile");
   };
   for (const Ally* hero : battle.gameWorld->poolAlly.Active()) count(*hero);
@@ -43,7 +44,8 @@ void CheckTiles(const GameUICore& battle) {
 }
 
 void CheckTime(const GameUICore& battle) {
-  const bool isStopped = battle.pause->activeSelf() || battle.IsPanelShown() || battle.tutorial->IsTutorialGameSpeedZero();
+  const bool isStopped =
+      battle.pause->activeSelf() || battle.IsPanelShown() || battle.tutorial->IsTutorialGameSpeedZero();
   if (!isStopped) {
     Expect(Time::scale() >= kSlowestChosenSpeed || (battle.allySelected && Time::scale() > 0),
            "time runs whenever nothing holds it");

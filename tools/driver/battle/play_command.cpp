@@ -11,9 +11,9 @@
 #include "battle/world/game_world.hpp"
 #include "battle/world/tile.hpp"
 #include "engine/time.hpp"
-#include "tools/driver/battle/state.hpp"
 #include "tools/driver/battle/casual_player.hpp"
 #include "tools/driver/battle/invariants.hpp"
+#include "tools/driver/battle/state.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/finger.hpp"
 #include "tools/driver/target.hpp"
@@ -40,11 +40,13 @@ class Play {
     double waveStart = Time::real();
     while (!isOver()) {
       if (std::exchange(wave, battle_->wave) != battle_->wave) waveStart = Time::real();
-      if (Time::real() - waveStart > kLongestWaveSeconds) throw Failure(fmt::format("stuck in wave {}", wave));
+      if (Time::real() - waveStart > kLongestWaveSeconds)
+        throw Failure(fmt::format("stuck in wave {}", wave));
       Act();
       driver_.WaitUntil(isOver, kSecondsBetweenActions);
     }
-    if (battle_->status == Status::End) WaitToReach(driver_, "@GameOverSuccessClaimClick", 2 * Driver::kPatience);
+    if (battle_->status == Status::End)
+      WaitToReach(driver_, "@GameOverSuccessClaimClick", 2 * Driver::kPatience);
   }
 
  private:
@@ -73,7 +75,9 @@ class Play {
 
   void PickAbility() {
     const Node& row = battle_->ability->node().At("row0");
-    const auto recommended = [](const Node& card) { return card.activeSelf() && card.At("recommend").activeSelf(); };
+    const auto recommended = [](const Node& card) {
+      return card.activeSelf() && card.At("recommend").activeSelf();
+    };
     Node* choice = &row.child(0);
     for (Node& card : row.children()) {
       if (recommended(card)) choice = &card;
@@ -87,7 +91,8 @@ class Play {
     // The close button is the last thing to appear.
     if (close.localScale().x < 1) return;
     for (const Node& card : panel.At("row0").children()) {
-      if (isCasual_ && (TapIfReachable(driver_, card.At("Ad")) || TapIfReachable(driver_, card.At("Buy")))) return;
+      if (isCasual_ && (TapIfReachable(driver_, card.At("Ad")) || TapIfReachable(driver_, card.At("Buy"))))
+        return;
     }
     TapIfReachable(driver_, close);
   }
@@ -125,8 +130,10 @@ class Play {
 
 Json PlayCommand(Driver& driver, Arguments& arguments) {
   const std::string_view style = arguments.Word("idle or casual");
-  if (style != "idle" && style != "casual") throw Failure(fmt::format("expected idle or casual, not '{}'", style));
-  const std::optional<int> lastWave = arguments.empty() ? std::nullopt : std::optional(arguments.Count("a wave"));
+  if (style != "idle" && style != "casual")
+    throw Failure(fmt::format("expected idle or casual, not '{}'", style));
+  const std::optional<int> lastWave =
+      arguments.empty() ? std::nullopt : std::optional(arguments.Count("a wave"));
   // The shutter may still be closing over the lobby.
   if (!driver.WaitUntil([] { return ShownBattle() != nullptr; })) throw Failure("no battle is running");
 
