@@ -35,7 +35,8 @@ Enemy& GameUICore::EnemyGet(const EnemyInfo& enemyInfo) {
   UnitPool<Enemy>& pool = gameWorld->poolEnemy;
   const std::string templatePath = "_game/Enemy/" + enemyInfo.enemyData->name;
   const std::string name = CloneName(templatePath);
-  const auto free = pool.Where([&](const Enemy& old) { return !old.node().activeSelf() && old.node().name == name; });
+  const auto free =
+      pool.Where([&](const Enemy& old) { return !old.node().activeSelf() && old.node().name == name; });
   Enemy& enemy = free.empty() ? pool.Make(templatePath) : *free.back();
   enemy.node().SetActive(true);
   enemy.Init(*this, enemyInfo);

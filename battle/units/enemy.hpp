@@ -32,8 +32,8 @@ class Enemy : public Component {
   bool isAlive() const { return !isDead() && node().activeSelf(); }
   void Dead();
   void DebugKill() {
- if (!isDead()) Dead();
- }
+    if (!isDead()) Dead();
+  }
 
   /// Where it will be at its present speed.
   Vec3 PositionAfterTimePeriod(float seconds) const;
