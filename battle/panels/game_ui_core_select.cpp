@@ -88,7 +88,19 @@ GameUICoreSelect::Offers GameUICoreSelect::TutorialOffers(int wave) const {
   return offers;
 }
 
-void GameUICoreSelect::RubyUpdate() { ruby->At<Text>("price").SetText(std::to_string(gameCore->emerald)); }
+// The purse and the price of a re-roll can change while the panel is open: an ability may be picked in front of it,
+// and after that the battle runs on behind it.
+void GameUICoreSelect::Update() {
+  RefreshButtonUpdate();
+  if (shownEmerald_ == gameCore->emerald) return;
+  RubyUpdate();
+  BuyButtonListUpdate();
+}
+
+void GameUICoreSelect::RubyUpdate() {
+  shownEmerald_ = gameCore->emerald;
+  ruby->At<Text>("price").SetText(std::to_string(shownEmerald_));
+}
 
 void GameUICoreSelect::BuyButtonListUpdate() {
   for (const auto& card : itemList) card->BuyButtonUpdate();

@@ -32,6 +32,7 @@ class GameUICoreSelect : public Component {
   void Hide();
   bool IsShow() const { return node().activeSelf(); }
   void ItemHide();
+  void Update() override;
 
   /// Redraws the purse, which holds emeralds.
   void RubyUpdate();
@@ -52,6 +53,7 @@ class GameUICoreSelect : public Component {
   bool thirdItemAd = false;
   bool isForge = true;
   int refreshFree = 0;
+  bool refreshRunning = false;
 
  private:
   void CardsSet(const Offers& offers, bool forge, std::array<bool, kCards> bought, bool rewarded);
@@ -65,7 +67,7 @@ class GameUICoreSelect : public Component {
   Handle<Node> refreshFreeText, refreshFreeCount, refreshPrice, refreshIcon;
   Handle<Button> refreshButton;
   Handle<CanvasGroup> canvasGroup;
-  bool refreshRunning = false;
+  int shownEmerald_ = 0;
 };
 
 }  // namespace tb

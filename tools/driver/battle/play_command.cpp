@@ -10,6 +10,7 @@
 #include "battle/tutorial/game_ui_core_tutorial.hpp"
 #include "battle/world/game_world.hpp"
 #include "battle/world/tile.hpp"
+#include "common/tables/game_item_manager.hpp"
 #include "engine/time.hpp"
 #include "tools/driver/battle/casual_player.hpp"
 #include "tools/driver/battle/invariants.hpp"
@@ -89,12 +90,24 @@ class Play {
     const Node& panel = battle_->merchant->node();
     Node& close = panel.At("close");
     // The close button is the last thing to appear.
-    if (close.localScale().x < 1) return;
+    if (close.localScale().x < 1 || battle_->merchant->refreshRunning) return;
     for (const Node& card : panel.At("row0").children()) {
       if (isCasual_ && (TapIfReachable(driver_, card.At("Ad")) || TapIfReachable(driver_, card.At("Buy"))))
         return;
     }
+    if (isCasual_ && Reroll()) return;
     TapIfReachable(driver_, close);
+  }
+
+  /// Once a visit in the hope of a free card, and again while that is free or leaves enough for an item.
+  bool Reroll() {
+    const GameUICoreSelect& merchant = *battle_->merchant;
+    if (merchant.itemDataList.empty()) return false;
+    const int left = battle_->emerald - merchant.GetRefreshPrice();
+    const bool isWorthIt = std::exchange(rerollWave_, battle_->wave) != battle_->wave || merchant.refreshFree > 0 ||
+                           left >= merchant.itemDataList.front()->GetBuyPrice();
+    if (!isWorthIt || (left < 0 && merchant.refreshFree == 0)) return false;
+    return TapIfReachable(driver_, merchant.node().At("refresh"));
   }
 
   bool FollowTutorialHand() {
@@ -126,6 +139,7 @@ class Play {
   Handle<GameUICore> battle_;
   bool isCasual_;
   CasualPlayer casual_;
+  int rerollWave_ = 0;
 };
 
 Json PlayCommand(Driver& driver, Arguments& arguments) {
