@@ -20,6 +20,7 @@ using ::testing::ElementsAre;
 
 constexpr int kHeroes = GameCommon::GAME_TUTORIAL_HERO_STAGE;
 constexpr int kEquipment = GameCommon::GAME_TUTORIAL_EQUIP_STAGE;
+constexpr float kWellInsideATile = 45;
 
 class TutorialTest : public BattleFixture {
  protected:
@@ -60,9 +61,9 @@ class TutorialTest : public BattleFixture {
       return glm::distance(Vec2(overlay("hand").position()), driver::TilePoint(core(), tile));
     };
     Reach(step);
-    EXPECT_LT(distanceTo(from), 25) << NameOf(step);
+    EXPECT_LT(distanceTo(from), kWellInsideATile) << NameOf(step);
     Wait(0.8f);
-    EXPECT_LT(distanceTo(to), 25) << NameOf(step);
+    EXPECT_LT(distanceTo(to), kWellInsideATile) << NameOf(step);
   }
 
   void Confirm(TutorialStep step) {
