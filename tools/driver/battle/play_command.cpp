@@ -57,7 +57,9 @@ class Play {
 
   void Act() {
     if (battle_->pause->activeSelf()) {
-      TapIfReachable(driver_, battle_->pause->At("resume"));
+      const Node& pause = *battle_->pause;
+      TapIfReachable(driver_, pause.At("resume")) ||
+          TapIfReachable(driver_, pause.At("exitPopup/frame/stay"));
     } else if (FollowTutorialHand()) {
       return;
     } else if (battle_->ability->IsShow()) {
@@ -104,8 +106,8 @@ class Play {
     const GameUICoreSelect& merchant = *battle_->merchant;
     if (merchant.itemDataList.empty()) return false;
     const int left = battle_->emerald - merchant.GetRefreshPrice();
-    const bool isWorthIt = std::exchange(rerollWave_, battle_->wave) != battle_->wave || merchant.refreshFree > 0 ||
-                           left >= merchant.itemDataList.front()->GetBuyPrice();
+    const bool isWorthIt = std::exchange(rerollWave_, battle_->wave) != battle_->wave ||
+                           merchant.refreshFree > 0 || left >= merchant.itemDataList.front()->GetBuyPrice();
     if (!isWorthIt || (left < 0 && merchant.refreshFree == 0)) return false;
     return TapIfReachable(driver_, merchant.node().At("refresh"));
   }
