@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tb {
+
+class ComponentRegistry;
+
+void RegisterLobbyComponents(ComponentRegistry& registry);
+
+}  // namespace tb

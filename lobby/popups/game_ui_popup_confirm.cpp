@@ -1,0 +1,56 @@
+#include "lobby/popups/game_ui_popup_confirm.hpp"
+
+#include "engine/assets/schema.hpp"
+#include "engine/ui/text.hpp"
+#include "lobby/popups/game_ui_popup.hpp"
+
+namespace tb {
+
+void Dialog::Describe(Schema<Dialog>& schema) {
+  schema.Field("title", &Dialog::title)
+      .Field("message", &Dialog::message)
+      .Field("close", &Dialog::close)
+      .Field("buttonText", &Dialog::buttonText)
+      .Handler("confirmClick", &Dialog::confirmClick);
+}
+
+void Dialog::Init(GameUIPopup&) {
+  close->SetActive(false);
+  Hide();
+}
+
+void Dialog::Open(const std::string& titleText, const std::string& messageText, Callback onConfirm,
+                  bool showClose, const std::string& buttonLabel) {
+  node().SetActive(true);
+  close->SetActive(showClose);
+  callback = std::move(onConfirm);
+  title->SetText(titleText);
+  message->SetText(messageText);
+  buttonText->SetText(buttonLabel.empty() ? GameCommon::GetString("common.button.confirm") : buttonLabel);
+}
+
+void Dialog::confirmClick() {
+  // Hidden first: the action may have something of its own to say in this dialog.
+  Hide();
+  if (const Callback action = std::exchange(callback, {})) action();
+}
+
+void GameUIPopupConfirm::Describe(Schema<GameUIPopupConfirm>& schema) {
+  schema.Base<Dialog>().Handler("closeClick", &GameUIPopupConfirm::closeClick);
+}
+
+void GameUIPopupConfirm::Show(const std::string& titleText, const std::string& messageText,
+                              Callback onConfirm, bool showClose, const std::string& buttonLabel,
+                              Callback onClose) {
+  Open(titleText, messageText, std::move(onConfirm), showClose, buttonLabel);
+  closeCallback = std::move(onClose);
+  popups().HandClickHide();
+}
+
+void GameUIPopupConfirm::closeClick() {
+  Hide();
+  if (const Callback action = std::exchange(closeCallback, {})) action();
+  popups().HandUpdate();
+}
+
+}  // namespace tb

@@ -1,0 +1,47 @@
+// The dialog for a question or an error. A new one replaces the one that is open.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "lobby/lobby_component.hpp"
+
+namespace tb {
+
+class Text;
+
+/// A title, a message, a confirm button and perhaps a close button.
+class Dialog : public Popup {
+ public:
+  using Callback = std::function<void()>;
+
+  static void Describe(Schema<Dialog>& schema);
+
+  void Init(GameUIPopup& popupManager) override;
+  bool IsCloseShown() const { return close->activeSelf(); }
+  void confirmClick();
+
+ protected:
+  /// An empty `buttonLabel` stands for the usual one.
+  void Open(const std::string& titleText, const std::string& messageText, Callback onConfirm, bool showClose,
+            const std::string& buttonLabel);
+
+ private:
+  Handle<Text> title, message, buttonText;
+  Handle<Node> close;
+  Callback callback;
+};
+
+class GameUIPopupConfirm : public Dialog {
+ public:
+  static void Describe(Schema<GameUIPopupConfirm>& schema);
+
+  void Show(const std::string& titleText, const std::string& messageText, Callback onConfirm = {},
+            bool showClose = false, const std::string& buttonLabel = {}, Callback onClose = {});
+  void closeClick();
+
+ private:
+  Callback closeCallback;
+};
+
+}  // namespace tb
