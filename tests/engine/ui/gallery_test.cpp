@@ -47,6 +47,7 @@ TEST_F(GalleryTest, DrawsEveryWidgetWithoutAProblem) {
   EXPECT_GT(play.r - play.b, 0.4f);
   EXPECT_GT(buy.g - buy.r, 0.2f);
   EXPECT_NEAR(locked.r, locked.b, 0.12f);
+  EXPECT_GT(ColorOf("SafeArea").g, 0.5f) << "the camera's green background";
 
   Part("spotlight").SetActive(true);
   EXPECT_EQ(ColorOf("play"), play);
