@@ -6,6 +6,7 @@
 #include "battle/components.hpp"
 #include "common/components.hpp"
 #include "engine/assets/schema.hpp"
+#include "lobby/components.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace tb {
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCommonComponents(registry);
   registry.Add<PlayerDataManager>("PlayerDataManager");
   RegisterBattleComponents(registry);
+  RegisterLobbyComponents(registry);
 
   registry.Add<GameManager>("GameManager");
   registry.Add<GameUILoading>("GameUILoading");

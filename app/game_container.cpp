@@ -1,4 +1,4 @@
-// The scene "core": the manager builds its world and its screens, and passes on what they ask of each other.
+// The scene "core": the manager builds its world and its screens, and watches the back key.
 #include "app/game_manager.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/world/game_world.hpp"
@@ -6,7 +6,14 @@
 #include "engine/assets/templates.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/input.hpp"
 #include "engine/scene/scenes.hpp"
+#include "lobby/bars/game_ui_bottom.hpp"
+#include "lobby/bars/game_ui_top.hpp"
+#include "lobby/heroes/game_ui_hero.hpp"
+#include "lobby/play/game_ui_play.hpp"
+#include "lobby/popups/game_ui_popup.hpp"
+#include "lobby/shop/game_ui_shop.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace tb {
@@ -31,9 +38,21 @@ void GameManager::InitGameContainer() {
   world = gameWorld->node();
   world->SetLocalPosition(kWorldPosition);
   Create(gameUICore, "_game/GameUICore", container);
+  Create(gameUITop, "_game/GameUITop", container);
+  Create(gameUIPlay, "_game/GameUIPlay", container);
+  Create(gameUIHero, "_game/GameUIHero", container);
+  Create(gameUIShop, "_game/GameUIShop", container);
+  Create(gameUIBottom, "_game/GameUIBottom", container);
+  Create(gameUIPopup, "_game/GameUIPopup", container);
 
   gameWorld->Init(*this);
   gameUICore->Init(*this);
+  gameUITop->Init(*this);
+  gameUIPlay->Init(*this);
+  gameUIHero->Init(*this);
+  gameUIShop->Init(*this);
+  gameUIBottom->Init(*this);
+  gameUIPopup->Init(*this);
 
   playerDataManager->EnergyRestoreInit();
   if (playerDataManager->StageGet() == GameCommon::GAME_TUTORIAL_HERO_STAGE) {
@@ -48,18 +67,10 @@ void GameManager::InitGameContainer() {
 
 bool GameManager::IsBattleShown() const { return gameUICore && gameUICore->IsShow(); }
 
-void GameManager::Update() {}
+void GameManager::Update() {
+  if (engine().input().backPressed() && IsCore() && playerScreens() && !IsBattleShown()) BackKeyPress();
+}
 
-PlayerScreens* GameManager::playerScreens() { return nullptr; }
-
-void GameManager::LobbyHide() {}
-
-void GameManager::LobbyShow() {}
-
-bool GameManager::IsPlayScreenShown() const { return false; }
-
-void GameManager::LevelUpShow() {}
-
-void GameManager::SettingShow() {}
+void GameManager::DebugShow() {}
 
 }  // namespace tb

@@ -181,7 +181,7 @@ void GameManager::SignOut() {
 
 // The language.
 
-int GameManager::LanguageGet() {
+int GameManager::LanguageGet() const {
   const int stored = engine().preferences().GetInt(kPrefLanguage, -1);
   return stored >= 0 && stored < std::ssize(Localization::kCodes) ? stored
                                                                   : engine().localization().language();

@@ -7,11 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/battle_app.hpp"
 #include "common/sound_manager.hpp"
 #include "common/tables/lobby_tables.hpp"
 #include "engine/scene/component.hpp"
-#include "player/player_app.hpp"
+#include "lobby/lobby_app.hpp"
 #include "player/sync/save_server_request.hpp"
 #include "services/services.hpp"
 
@@ -19,27 +18,8 @@ namespace tb {
 
 class GameUILoading;
 
-class GameManager : public Component,
-                    public LobbyTables,
-                    public SoundApp,
-                    public PlayerApp,
-                    public BattleApp {
+class GameManager : public Component, public LobbyTables, public SoundApp, public LobbyApp {
  public:
-  enum class AdType { MissionRefresh, CoreMerchant, Roulette, ShopGem, ShopGold };
-  friend constexpr auto EnumNames(AdType) {
-    return Names("MissionRefresh", "CoreMerchant", "Roulette", "ShopGem", "ShopGold");
-  }
-
-  /// A rewarded offer that is asked for.
-  struct AdSettings {
-    AdType adType = AdType::MissionRefresh;
-    /// The slot that a `MissionRefresh` is for.
-    MissionType missionType = MissionType::Daily;
-    int missionIndex = 0;
-    /// Hands over the reward of every other kind.
-    std::function<void()> callback;
-  };
-
   static inline Handle<GameManager> Instance;
 
   GameManager();
@@ -63,25 +43,20 @@ class GameManager : public Component,
   static bool IsCore();
   bool IsClientLoggedIn() const override;
   void SignOut() override;
-  static int LanguageGet();
-  static void LanguageSet(int index);
+  int LanguageGet() const override;
+  void LanguageSet(int index) override;
   void DestroyManager();
 
   // ---- The world and the screens of "core" (game_container.cpp)
 
   void InitGameContainer();
   bool IsBattleShown() const override;
-  PlayerScreens* playerScreens() override;
-  void LobbyHide() override;
-  void LobbyShow() override;
-  bool IsPlayScreenShown() const override;
-  void LevelUpShow() override;
-  void SettingShow() override;
+  void DebugShow() override;
 
   // ---- Rewarded offers (rewarded_offer.cpp)
 
   /// Granted and saved at the end of this frame.
-  void ShowAdRewarded(AdSettings settings);
+  void ShowAdRewarded(AdSettings settings) override;
   void MerchantOfferShow(std::function<void()> callback) override;
 
   // ---- Analytics, attribution and updates (platform_services.cpp)

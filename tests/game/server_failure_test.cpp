@@ -1,0 +1,83 @@
+// When the server fails the running game, the player is told, returns to the boot screen, and can go on.
+#include <fmt/core.h>
+
+#include "app/game_manager.hpp"
+#include "common/preference_keys.hpp"
+#include "player/player_data_manager.hpp"
+#include "tests/game/game_fixture.hpp"
+
+namespace tb {
+namespace {
+
+class ServerFailureTest : public GameFixture {
+ protected:
+  struct Case {
+    bool gameServer;
+    const char *fault, *messageKey, *code = "";
+  };
+
+  void BootWith(bool gameServer) {
+    options.build.gameServer = gameServer;
+    Boot(R"({"stage": 3, "stageCurrent": 3, "chestLevelExp": 1})");
+    Run("wait 5");
+  }
+
+  void ExpectDialogThenBootScreen(const std::string& message) {
+    Run("until %GameUIPopupConfirm 20");
+    std::vector<std::string> texts;
+    for (const Json& node : Run("tree")) texts.push_back(node.value("text", ""));
+    EXPECT_THAT(texts, testing::Contains(message));
+    // The failure itself may be logged as an error.
+    Run("problems\nfault none\ntap @confirmClick\nuntil tapToContinue");
+  }
+};
+
+TEST_F(ServerFailureTest, AFailedSaveIsToldAndTheLastConfirmedRecordComesBack) {
+  constexpr Case kCases[] = {{true, "down", "error.serverSave", "40"},
+                             {true, "slow 11", "error.serverSave", "40"},
+                             {true, "fail", "error.021"},
+                             {true, "garbage", "error.023"},
+                             {true, "other-device", "popup.deviceIdNotSame.message"},
+                             {false, "down", "error.internet"},
+                             {false, "fail", "error.021"}};
+  for (const auto& [gameServer, fault, messageKey, code] : kCases) {
+    SCOPED_TRACE(fault);
+    BootWith(gameServer);
+    Run(fmt::format("fault {}", fault));
+    player().playerData.chestLevelExp = 2;
+    player().SaveServerWait({});
+    ExpectDialogThenBootScreen(Localized(messageKey, {code}));
+
+    // A slow server has stored the record although its answer came too late.
+    Run("boot");
+    EXPECT_EQ(Run("record")["chestLevelExp"], std::string_view(fault).starts_with("slow") ? 2 : 1);
+    player().playerData.chestLevelExp = 3;
+    player().SaveServerWait({});
+    EXPECT_EQ(Run("wait 4\nstored")["chestLevelExp"], 3);
+  }
+}
+
+TEST_F(ServerFailureTest, AFailedTimeRequestIsTold) {
+  constexpr Case kCases[] = {{true, "down", "error.serverTime", "30"},
+                             {true, "fail", "error.serverTime", "25"},
+                             {true, "garbage", "error.serverTime", "27"},
+                             {true, "other-device", "popup.deviceIdNotSame.serverTime", "26"},
+                             {false, "down", "error.internet"}};
+  for (const auto& [gameServer, fault, messageKey, code] : kCases) {
+    SCOPED_TRACE(fault);
+    BootWith(gameServer);
+    Run(fmt::format("background\nfault {}\nforeground", fault));
+    ExpectDialogThenBootScreen(Localized(messageKey, {code}));
+    Run("boot");
+  }
+}
+
+TEST_F(ServerFailureTest, ASessionThatCannotBeRenewedIsToldWithoutWaitingForASave) {
+  BootWith(true);
+  Run("fault down\nskip 7300");
+  ExpectDialogThenBootScreen(Localized("error.serverSave", {"40"}));
+  Run("boot");
+}
+
+}  // namespace
+}  // namespace tb
