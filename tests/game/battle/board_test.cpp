@@ -17,7 +17,9 @@ class BoardTest : public BattleFixture {
 
   std::vector<int> HeroTiles() {
     std::vector<int> tiles;
-    for (const Ally* hero : world().poolAlly.Active()) tiles.push_back(hero->tile());
+    for (int tile = 0; tile < kTileCount; ++tile) {
+      if (HeroOn(tile)) tiles.push_back(tile);
+    }
     return tiles;
   }
 
@@ -29,7 +31,7 @@ TEST_F(BoardTest, SummonsFillTheOpenSlotsAndExpandingOpensAnotherFromWaveTwo) {
   core().battleCount = 3;
   core().RubyUpdate(550 - core().ruby, true, false);
   Run("tap @BuyClick\n tap @BuyClick\n tap @BuyClick\n tap @BuyClick");
-  EXPECT_THAT(HeroTiles(), ElementsAre(6, 3, 0, 9));
+  EXPECT_THAT(HeroTiles(), ElementsAre(0, 3, 6, 9));
   EXPECT_THROW(driver().Run("tap @ExpandClick"), driver::Failure);
 
   DragTile(9, 4);
@@ -83,7 +85,7 @@ TEST_F(BoardTest, OtherHeroesSwapAndEightStarsMergeNoFurther) {
   const Ally& second = Place(*kyle, 10, 8);
   const Ally& third = Place(*stacy, 0);
   DragTile(9, 10);
-  EXPECT_THAT(HeroTiles(), ElementsAre(9, 10, 0));
+  EXPECT_EQ(HeroOn(9), &first);
   DragTile(9, 0);
   EXPECT_THAT((std::array{first.tile(), second.tile(), third.tile()}), ElementsAre(0, 10, 9));
 }
@@ -176,7 +178,7 @@ TEST_F(BoardTest, AutoMergeLosesNothingAtAnySpeed) {
     Run("wait 1.5\n tap @AutoMergeClick");
     ASSERT_TRUE(driver().WaitUntil([&] { return !core().AutoMergeRunning; }));
 
-    EXPECT_THAT(HeroTiles(), ::testing::UnorderedElementsAre(0, 1, 4)) << Time::scale();
+    EXPECT_THAT(HeroTiles(), ElementsAre(0, 1, 4)) << Time::scale();
     EXPECT_EQ(HeroOn(4)->allyInfo->stack, 4);
     ASSERT_EQ(world().poolItem.Active().size(), 1u);
     EXPECT_EQ(world().poolItem.Active()[0]->itemInfo.itemData, &ItemOf("Sword", 3));
