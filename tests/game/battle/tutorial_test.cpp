@@ -167,7 +167,9 @@ TEST_F(TutorialTest, NoFidgetingKeepsAPlayerFromWinning) {
       SCOPED_TRACE(fmt::format("stage {}, seed {}", stage, options.seed));
       BeginTutorial(stage);
       Random dice(options.seed);
-      const auto isScriptOver = [&] { return tutorial().isTutorialHeroDone || tutorial().isTutorialEquipDone; };
+      const auto isScriptOver = [&] {
+        return tutorial().isTutorialHeroDone || tutorial().isTutorialEquipDone;
+      };
       for (int acts = 0; acts < 3000 && !isScriptOver(); ++acts) Fidget(dice);
       EXPECT_EQ(Run("play idle")["won"], true);
     }
@@ -219,6 +221,31 @@ TEST_F(TutorialTest, TheSpareLessonsLeadIntoOneAnother) {
   Reach(ItemMerge);
   EXPECT_TRUE(HeroOn(6)->allyInfo->items().empty());
   EXPECT_EQ(world().poolItem.Active().size(), 2);
+}
+
+TEST_F(TutorialTest, TheSpareMoveLessonHoldsTheEnemiesUntilTheHeroHasMoved) {
+  BeginTutorial(kHeroes);
+  Confirm(Hello);
+  for (TutorialStep step : {Summon1, Summon2, Summon3, Summon4}) TapThrough(step, "frame/summon");
+  Reach(Merge);
+  ++core().battleCount;
+
+  tutorial().ShowStep(Start2);
+  Run("tap GameUICoreTutorial/start");
+  ExpectHand(Move, 9, 2);
+  DragTile(9, 4);
+  EXPECT_TRUE(tutorial().IsTutorialMoveBlockEnemy());
+  DragTile(9, 2);
+  EXPECT_FALSE(tutorial().IsTutorialMoveBlockEnemy());
+
+  tutorial().ShowStep(Prepare);
+  Confirm(Prepare);
+  Wait(1);
+  for (TutorialStep step : {Start1, Start3, Start5}) {
+    tutorial().ShowStep(step);
+    Run("tap GameUICoreTutorial/start\n wait 1");
+    EXPECT_EQ(tutorial().IsGuiding(), step == Start1) << NameOf(step);
+  }
 }
 
 }  // namespace
