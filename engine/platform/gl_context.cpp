@@ -8,6 +8,13 @@
 #include "engine/core/owned.hpp"
 #include "engine/platform/phone_shape.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few tables for good. Once it is unloaded they look like leaks, so it stays loaded.
+extern "C" int dlclose(void*) { return 0; }
+// SDL never frees what it allocates while it looks for the desktop's message bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
+
 namespace tb {
 namespace {
 
@@ -46,7 +53,7 @@ class Video {
       throw PlatformError(fmt::format("the display cannot be opened ({})", SDL_GetError()));
     }
   }
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~Video() { SDL_Quit(); }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
 };
