@@ -1,0 +1,200 @@
+// The play screen, the hero screen and the shared overlays, by touches.
+#include "app/game_manager.hpp"
+#include "lobby/popups/game_ui_popup.hpp"
+#include "tests/game/game_fixture.hpp"
+
+namespace tb {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class MainRoadTest : public GameFixture {
+ protected:
+  /// A player at that stage who has seen every lesson, with these members of the record changed.
+  void BootAt(int stage, const char* changes = "{}") {
+    Json record = {{"stage", stage}, {"stageCurrent", stage}};
+    for (const std::string_view lesson : kEnumNames<TutorialDoneMenu>)
+      record["tutorialDoneMenu"][std::string(lesson)] = true;
+    record.merge_patch(Json::parse(changes));
+    Boot(record.dump());
+    Run("wait 0.6");
+  }
+
+  /// The labels of the strip's first chests, from the left.
+  std::vector<std::string> Strip(std::size_t count = 3) {
+    std::map<float, std::string> byPlace;
+    for (const Json& node : Run("tree")) {
+      if (node["path"].get<std::string>().ends_with("plate/wave")) byPlace[node["rect"][0]] = node["text"];
+    }
+    std::vector<std::string> labels;
+    for (const auto& [place, label] : byPlace) labels.push_back(label);
+    labels.resize(std::min(labels.size(), count));
+    return labels;
+  }
+
+  float TopOf(std::string_view target) { return manager().gameContainer->At(target).worldRect().max.y; }
+};
+
+TEST_F(MainRoadTest, FromTheLobbyThroughAWinToAStrongerDeckThatIsThereNextTime) {
+  BootAt(1, R"({"goods": {"Xp": 80}, "hero": {"Robert": {"Level": 1, "Card": 0}}})");
+  Run("tap battle\n until %GameUICore");
+  EXPECT_EQ(Run("record")["goods"]["Energy"], 25);
+  ASSERT_EQ(Run("play casual")["won"], true);
+  Run("tap @GameOverSuccessClaimClick\n until %GameUIPopupLevelUp");
+  EXPECT_EQ(TextAt("emblem/level"), "2");
+  Run("tap @ContinueClick\n wait 0.6");
+  EXPECT_EQ(TextAt("SafeArea/stage"), Localized("play.stage", {"2"}));
+
+  const int gold = Run("record")["goods"]["Gold"];
+  Run("tap GameUIPlayChest\n wait 1");
+  Run("tap GotDimed");
+  EXPECT_EQ(Run("record")["goods"]["Gold"], gold + 100);
+  EXPECT_THAT(Run("record")["waveChest"], IsEmpty());
+
+  Run("tap @HeroClick\n tap slot/slot0\n tap @LevelUpClick\n tap @GameUIPopupHeroDetail.Close");
+  Run("tap unlocked/GameUIHeroFrame\n tap @UseClick\n tap slot/slot2");
+  const Json before = Run("record");
+  EXPECT_EQ(before["hero"]["Worker"], Json({{"Level", 2}, {"Card", 0}}));
+  EXPECT_EQ(before["heroSlot"], Json({0, 1, ToInt(Hero::Robert), 3, 4, 5}));
+
+  Run("restart\n boot");
+  EXPECT_EQ(Run("record"), before);
+}
+
+TEST_F(MainRoadTest, ThePlayScreenSuitsThePlayersPlace) {
+  struct Case {
+    int stage;
+    const char* changes;
+    std::vector<std::string> shown, hidden;
+  };
+  const Case cases[] = {
+      {1,
+       "{}",
+       {"stageLeft", "battle/normal", "mission/lock"},
+       {"stageRight", "@RouletteClick", "@PassClick"}},
+      {5, "{}", {"@RouletteClick", "@PassClick", "@StartChallengeClick"}, {"mission/lock"}},
+      {5,
+       R"({"stageCurrent": 0, "tutorialDoneMenu": {"TutorialEquipment": false}})",
+       {"battle/tutorial"},
+       {"stageRight"}},
+      {71, "{}", {"stageLeft"}, {"battle", "stageRight", "GameUIPlayChest"}},
+  };
+  for (const Case& each : cases) {
+    BootAt(each.stage, each.changes);
+    for (const std::string& target : each.shown) EXPECT_TRUE(IsVisible(target)) << each.stage << target;
+    for (const std::string& target : each.hidden) EXPECT_FALSE(IsVisible(target)) << each.stage << target;
+  }
+}
+
+TEST_F(MainRoadTest, APlayerWhoLeftTheTutorialCanTryAgainForFree) {
+  Boot(R"({"tutorialDone": true})");
+  Run("tap GameUICoreTutorial/pause\n tap @PauseExitClick\n tap @PauseExitPopupClick\n tap "
+      "@GameOverSuccessClaimClick\n wait 0.6");
+  EXPECT_FALSE(IsVisible("stageLeft") || IsVisible("stageRight"));
+  EXPECT_THAT(Strip(1), ElementsAre(::testing::StartsWith("1-")));
+  Run("tap battle\n until %GameUICore");
+  EXPECT_EQ(Run("record")["goods"]["Energy"], 30);
+}
+
+TEST_F(MainRoadTest, ABattleNeedsEnergyAndAClearedStageAsksFirst) {
+  BootAt(3, R"({"goods": {"Energy": 4}, "energyLastTime": "2026-03-02T08:59:00"})");
+  Run("tap stageLeft\n tap battle");
+  EXPECT_EQ(TextAt("GameUIPopupConfirm/panel/message"), Localized("play.alreadyCleared.message"));
+  Run("tap @confirmClick\n wait 0.5");
+  EXPECT_EQ(TextAt("front/message/text"), Localized("play.energy.notEnough"));
+  EXPECT_EQ(Run("state")["battle"], nullptr);
+  EXPECT_EQ(Run("record")["goods"]["Energy"], 4);
+}
+
+TEST_F(MainRoadTest, TheStripListsEarnedChestsThenUpcomingOnesAndScrolls) {
+  BootAt(12, R"({"highestRecord": 10, "waveChest": ["11-1"]})");
+  EXPECT_THAT(Strip(), ElementsAre("11-16", "12-16", "12-20"));
+  Run("tap GameUIPlayChest#2\n wait 0.3");
+  EXPECT_TRUE(IsVisible("layout/GameUIRewards#1"));
+  Run("tap 270,600");
+
+  Run("drag GameUIPlayChest#2 GameUIPlayChest#0\n wait 2");
+  const std::vector<std::string> dragged = Strip();
+  EXPECT_NE(dragged.front(), "11-16");
+  EXPECT_FALSE(IsVisible("GameUIPopupRewardsDetail/layout"));
+  Run("wheel rewardChest/scroll -5\n wait 2");
+  EXPECT_NE(Strip(), dragged);
+
+  Run("wheel rewardChest/scroll 200\n wait 2");
+  const auto cards = [&] {
+    int total = 0;
+    const Json record = Run("record");
+    for (const Json& hero : record["hero"]) total += hero["Card"].get<int>();
+    return total;
+  };
+  const int before = cards();
+  Run("tap 150,250\n tap 150,250\n wait 1");
+  EXPECT_EQ(cards(), before + 15);
+  EXPECT_TRUE(IsVisible("CardNormal/hero"));
+}
+
+TEST_F(MainRoadTest, AHerosDetailOffersWhatItsStateAllows) {
+  BootAt(
+      5,
+      R"({"goods": {"Gold": 0}, "hero": {"Kyle": {"Level": 15, "Card": 9}, "Billy": {"Level": 2, "Card": 3}}})");
+  Run("tap @HeroClick\n tap slot/slot0\n wait 0.3");
+  EXPECT_THROW(driver().Run("tap @LevelUpClick"), driver::Failure);
+
+  Run("back\n tap slot/slot1\n wait 0.3");
+  EXPECT_EQ(TextAt("card/cards/text"), "MAX");
+  EXPECT_EQ(TextAt("canGet"), Localized("popup.hero.detail.maxLevel"));
+
+  Run("back\n tap unlocked/GameUIHeroFrame#0\n tap @LevelUpClick\n until @UseClick");
+  EXPECT_EQ(Run("record")["hero"]["Billy"], Json({{"Level", 3}, {"Card", 0}}));
+
+  Run("back\n wheel SafeArea/scroll -20\n wait 1\n tap locked/GameUIHeroFrame#0\n wait 0.3");
+  EXPECT_FALSE(IsVisible("@LevelUpClick") || IsVisible("@UseClick"));
+  EXPECT_THAT(TextAt("canGet"), ::testing::Not(IsEmpty()));
+}
+
+TEST_F(MainRoadTest, OnlyADeckSlotTakesTheChosenHeroAndADragIsNoTap) {
+  BootAt(5, R"({"hero": {"Billy": {"Level": 3, "Card": 0}}})");
+  const Json deck = Run("record")["heroSlot"];
+  Run("tap @HeroClick\n tap unlocked/GameUIHeroFrame#0\n tap @UseClick\n wait 0.5\n tap "
+      "unlocked/GameUIHeroFrame#1");
+  EXPECT_EQ(Run("record")["heroSlot"], deck);
+  EXPECT_TRUE(IsVisible("heroUseCancel"));
+  Run("tap @GameUIBottom.PlayClick");
+  EXPECT_FALSE(IsVisible("heroUseCancel"));
+
+  Run("tap @HeroClick");
+  const float top = TopOf("//unlocked");
+  Run("drag unlocked/GameUIHeroFrame#0 slot/slot3\n wait 1");
+  EXPECT_GT(TopOf("//unlocked"), top + 50);
+  EXPECT_FALSE(IsVisible("heroDetail"));
+}
+
+TEST_F(MainRoadTest, NoSpotlightAsksForWhatThePlayerCannotPay) {
+  Boot(R"({"stage": 1, "stageCurrent": 1, "goods": {"KeyBronze": 0, "Gold": 0}})");
+  EXPECT_FALSE(IsVisible("GameUIPopup/mask"));
+  Boot(R"({"stage": 1, "stageCurrent": 1, "goods": {"KeyBronze": 0}})");
+  EXPECT_EQ(TextAt("bottomText"), Localized("tutorial.menu.HeroLevelUp.0"));
+}
+
+TEST_F(MainRoadTest, TheRewardPanelShowsEightAtMostAndClosesOnlyOnceRevealed) {
+  BootAt(6);
+  manager().gameUIPopup->ShowGot(std::vector<RewardsParam>(9, {Rewards::Gold, 12000}));
+  Run("wait 1\n tap 270,100\n wait 1.2");
+  EXPECT_EQ(TextAt("GameUIRewards/amount#7"), "12,000");
+  EXPECT_FALSE(IsVisible("GameUIRewards/amount#8"));
+  Run("tap 270,100");
+  EXPECT_FALSE(IsVisible("Got"));
+}
+
+TEST_F(MainRoadTest, TheBackKeyAsksBeforeItQuitsWithTheLastSaveSent) {
+  BootAt(6, R"({"waveChest": ["5-0"]})");
+  Run("tap GameUIPlayChest\n back\n back\n tap @closeClick\n back");
+  EXPECT_EQ(TextAt("GameUIPopupConfirm/panel/message"), Localized("popup.confirm.quit.message"));
+  Run("tap @confirmClick");
+  EXPECT_THROW(driver().Step(), driver::Failure);
+  EXPECT_THAT(Run("stored")["waveChest"], IsEmpty());
+}
+
+}  // namespace
+}  // namespace tb
