@@ -3,6 +3,7 @@
 #include "app/boot/game_ui_loading.hpp"
 #include "app/game_manager.hpp"
 #include "app/scene_markers.hpp"
+#include "app/test_game_manager.hpp"
 #include "battle/components.hpp"
 #include "common/components.hpp"
 #include "engine/assets/schema.hpp"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Add<GameMain>("GameMain");
   registry.Add<GameContainer>("GameContainer");
   registry.Add<GameCoreSell>("GameCoreSell");
+  registry.Add<TestGameManager>("TestGameManager");
 }
 
 }  // namespace tb

@@ -1,6 +1,7 @@
 #include "common/components.hpp"
 
 #include "common/sound_manager.hpp"
+#include "common/utility/sample_scripts.hpp"
 #include "common/widgets/game_ui_property.hpp"
 #include "common/widgets/game_ui_rewards.hpp"
 #include "common/widgets/loading_rotate_always.hpp"
@@ -21,6 +22,10 @@ void RegisterCommonComponents(ComponentRegistry& registry) {
   registry.Add<LoadingRotateAlways>("LoadingRotateAlways");
   registry.Add<PathFollow>("PathFollow");
   registry.Add<ScrollIndexCallbackPass>("ScrollIndexCallbackPass");
+  registry.Add<OptimizedScrollRect>("OptimizedScrollRect");
+  registry.Add<TestLoadingScene>("TestLoadingScene");
+  registry.Add<TestTemp>("TestTemp");
+  registry.Add<TestUIScript>("TestUIScript");
 }
 
 }  // namespace tb

@@ -4,6 +4,7 @@
 #include <array>
 #include <concepts>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,6 +119,11 @@ class GameCommon {
 
   /// The children go at the end of the frame.
   static void RemoveAllChildren(Node& transform);
+
+  /// A job that fetches a bundle of data files: see common/utility/zipped_data.hpp.
+  class LoadZippedDataExec;
+  static std::shared_ptr<LoadZippedDataExec> LoadZipFromWeb(std::string hashUrl, std::string url,
+                                                            std::string alias);
 };
 
 }  // namespace tb

@@ -22,6 +22,9 @@ BuildSettings BuildSettings::FromEnvironment() {
   ReadVariable("TOLLBASTION_ATTRIBUTION_KEY", settings.attributionKey);
   ReadVariable("TOLLBASTION_WEB_HOST", settings.webHost);
   ReadVariable("TOLLBASTION_PACKAGE_ID", settings.packageId);
+  ReadVariable("TOLLBASTION_SAVES_KEY", settings.savesKey);
+  ReadVariable("TOLLBASTION_TIME_SERVERS", settings.timeServers);
+  ReadVariable("TOLLBASTION_TIME_SERVER_PORT", settings.timeServerPort);
   return settings;
 }
 

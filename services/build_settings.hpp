@@ -19,6 +19,11 @@ struct BuildSettings {
   std::string attributionKey;
   std::string webHost = "https://tollbastion.example";
   std::string packageId = "example.tollbastion";
+  /// For enciphered preferences: 16 or 32 characters.
+  std::string savesKey;
+  /// Network-time servers, with commas between, and their port.
+  std::string timeServers = "0.pool.ntp.org,1.pool.ntp.org,2.pool.ntp.org";
+  std::string timeServerPort = "123";
 
   /// The defaults, with whatever the TOLLBASTION_* variables of the environment set.
   static BuildSettings FromEnvironment();
