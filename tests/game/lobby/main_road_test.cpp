@@ -1,5 +1,6 @@
 // The play screen, the hero screen and the shared overlays, by touches.
 #include "app/game_manager.hpp"
+#include "battle/screen/game_ui_core.hpp"
 #include "lobby/popups/game_ui_popup.hpp"
 #include "tests/game/game_fixture.hpp"
 
@@ -87,10 +88,10 @@ TEST_F(MainRoadTest, ThePlayScreenSuitsThePlayersPlace) {
   }
 }
 
-TEST_F(MainRoadTest, APlayerWhoLeftTheTutorialCanTryAgainForFree) {
-  Boot(R"({"tutorialDone": true})");
-  Run("tap GameUICoreTutorial/pause\n tap @PauseExitClick\n tap @PauseExitPopupClick\n tap "
-      "@GameOverSuccessClaimClick\n wait 0.6");
+TEST_F(MainRoadTest, APlayerWhoLostTheTutorialCanTryAgainForFree) {
+  Boot();
+  manager().gameUICore->GameOver(true);
+  Run("tap @GameOverSuccessClaimClick\n wait 0.6");
   EXPECT_FALSE(IsVisible("stageLeft") || IsVisible("stageRight"));
   EXPECT_THAT(Strip(1), ElementsAre(::testing::StartsWith("1-")));
   Run("tap battle\n until %GameUICore");
