@@ -43,6 +43,8 @@ void LobbyApp::BackKeyPress() {
     popups.confirm->Hide();
     return;
   }
+  // As a tap would: a new chest level, or the tutorial's next lesson, is still to be shown.
+  if (popups.chest->IsResultShown()) return popups.CloseClick();
   const std::initializer_list<const Popup*> closable = {popups.heroDetail.get(), popups.chest.get(),
                                                         popups.settings.get(),   popups.levelUp.get(),
                                                         popups.chestLevel.get(), popups.mission.get()};

@@ -121,21 +121,22 @@ Task GameUIPopup::ShowHeroDetail(const GameCharacter* hero) {
 
 Task GameUIPopup::ChestShow(Chest kind) {
   co_await DimedShow(false);
-  chest->Set(kind);
-  chest->node().SetActive(true);
+  chest->ChestPopupOpen(kind);
 }
 
 Task GameUIPopup::ChestLevelShow(bool isLevelUp) {
   co_await DimedShow(false);
   chestLevel->Set(isLevelUp);
-  chestLevel->node().SetActive(true);
+  chestLevel->ChestLevelPopupOpen();
 }
 
 Task GameUIPopup::ChestSummonShow() {
   co_await DimedShow(false);
   chest->SummonSetShow();
-  co_await chest->SummonShowRun();
-  co_await TapToContinueShow();
+  // The chest's own task, which ends when the back key closes it.
+  const TaskHandle reveal = chest->StartTask(chest->SummonShowRun());
+  co_await reveal;
+  if (chest->IsResultShown()) co_await TapToContinueShow();
 }
 
 void GameUIPopup::LevelUpShow() {
