@@ -5,14 +5,11 @@ Run it after any change to the tutorial stages or to the heroes and enemies in t
 """
 
 import argparse
-import json
-import subprocess
 import sys
-import tempfile
 from concurrent.futures import ThreadPoolExecutor
-from pathlib import Path
 
-DRIVER = Path(__file__).resolve().parent.parent / "build" / "bin" / "tollbastion-drive"
+from drive import DRIVER, DriverError, drive, player_at
+
 IDLE_SECONDS = 30
 MERCHANT_PRICE = 60
 
@@ -37,31 +34,22 @@ EQUIPMENT_STEPS = [
     (TAP_HAND, "state\ntap row0/card0/Buy"),
     OK,
 ]
-LESSONS = [
-    "ShopSummon", "HeroLevelUp", "HeroSlotUse", "TutorialHero", "WaveChestGet",
-    "Stage1", "Stage2", "Stage3", "NewMenuRoulette", "NewMenuMission", "NewMenuStartChallenge", "NewMenuPass",
-]  # fmt: skip
 # A player who has cleared stage 4 with heroes of level 1, and has had the lobby's lessons.
-BEFORE_EQUIPMENT = {
-    "stage": 5,
-    "stageCurrent": 0,
-    "tutorialDoneMenu": dict.fromkeys(LESSONS, True),
-}
+BEFORE_EQUIPMENT = player_at(5, stageCurrent=0)
+BEFORE_EQUIPMENT["tutorialDoneMenu"]["TutorialEquipment"] = False
 
 
-def play(driver, options, opening, steps, idle):
+def play(driver, seed, record, opening, steps, idle):
     """(what went wrong or None, the base's health at the end)"""
     script = ["boot", *opening]
     for cue, action in steps:
-        script += [f"until {cue} 60", f"wait {idle}", action]
+        script += [f"until {cue} 60", f"wait {idle}", *action.splitlines()]
     script += ["play idle", "state", "problems"]
-    run = subprocess.run([driver, *options], input="\n".join(script), capture_output=True, text=True)
-    answers = [json.loads(line) for line in run.stdout.splitlines()]
-    errors = [answer["error"] for answer in answers if not answer["ok"]]
-    if run.returncode != 0:
-        return (errors or [f"exit status {run.returncode}"])[0], 0
+    try:
+        *on_the_way, result, end, problems = drive(script, record, driver, seed=seed)
+    except DriverError as error:
+        return str(error), 0
 
-    *on_the_way, result, end, problems = [answer["value"] for answer in answers]
     health = end["battle"]["hp"]
     if not result["won"]:
         return "lost", health
@@ -79,18 +67,13 @@ def main():
     seeds = range(1, arguments.seeds + 1)
 
     all_well = True
-    with tempfile.NamedTemporaryFile("w") as record, ThreadPoolExecutor(arguments.jobs) as pool:
-        json.dump(BEFORE_EQUIPMENT, record)
-        record.flush()
-        for name, options, opening, steps in [
-            ("heroes", [], [], HERO_STEPS),
-            ("equipment", ["--record", record.name], ["tap @PlayClick"], EQUIPMENT_STEPS),
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        for name, record, opening, steps in [
+            ("heroes", None, [], HERO_STEPS),
+            ("equipment", BEFORE_EQUIPMENT, ["tap battle"], EQUIPMENT_STEPS),
         ]:
             for idle in (0, IDLE_SECONDS):
-                runs = [
-                    pool.submit(play, arguments.driver, [*options, "--seed", str(seed)], opening, steps, idle)
-                    for seed in seeds
-                ]
+                runs = [pool.submit(play, arguments.driver, seed, record, opening, steps, idle) for seed in seeds]
                 faults, healths = zip(*(run.result() for run in runs))
                 print(f"{name}, idling {idle} s: {faults.count(None)} of {len(seeds)}, least health {min(healths):g}")
                 for seed, fault in zip(seeds, faults):

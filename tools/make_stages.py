@@ -7,6 +7,7 @@ The same knobs always give the same tables.
 """
 
 import csv
+import json
 import random
 from pathlib import Path
 
@@ -17,14 +18,16 @@ FULL_WAVES = 20
 EARLY_WAVES = {1: 4, 2: 8, 3: 12, 4: 16}
 HERO_SLOTS = 3
 
-# healthTotal = FIRST_WAVE_HEALTH x (1 + LINEAR x index + SQUARE x index^2)
+# healthTotal = FIRST_WAVE_HEALTH x (1 + LINEAR x index + SQUARE x index^2 + CUBE x index^3)
 FIRST_WAVE_HEALTH = 300
 LINEAR = 0.5
 SQUARE = 0.036
+CUBE = 0.009
 
-# (stage, statMultiplier), with straight lines between. A deck of level 2, 5, 8 and 10, which is par at stages
-# 5, 25, 50 and 70, hits 1.29, 2.28, 3.07 and 3.48 times as hard as a new one.
-STAGE_HEALTH = [(1, 0.6), (4, 0.8), (5, 1.1), (25, 2.3), (50, 3.2), (70, 3.7)]
+# statMultiplier by stage. The first stages are meant to be won; the others are fitted by `balance.py fit`, since
+# what a stage asks of a deck depends as much on its mix of enemies as on their health.
+EARLY_HEALTH = {1: 0.9, 2: 1.05, 3: 1.05, 4: 1.05}
+FITTED_HEALTH = Path(__file__).with_name("stage_health.json")
 
 # The stage in which a kind is first met.
 DEBUT = {
@@ -61,13 +64,6 @@ def read_enemies():
 def write_table(name, header, rows):
     with open(TABLES / name, "w", encoding="utf-8", newline="") as file:
         csv.writer(file, lineterminator="\n").writerows([header, *rows])
-
-
-def stage_health(stage):
-    for (first, low), (last, high) in zip(STAGE_HEALTH, STAGE_HEALTH[1:]):
-        if stage <= last:
-            return round(low + (high - low) * (stage - first) / (last - first), 3)
-    return STAGE_HEALTH[-1][1]
 
 
 def land_of(stage):
@@ -110,9 +106,10 @@ def stage_waves(stage, enemies):
 
 def main():
     enemies = read_enemies()
+    health_of = EARLY_HEALTH | {int(stage): health for stage, health in json.loads(FITTED_HEALTH.read_text()).items()}
     stages = dict(TUTORIALS)
     for stage in range(1, LAST_STAGE + 1):
-        stages[stage] = (stage_health(stage), HERO_SLOTS, stage_waves(stage, enemies))
+        stages[stage] = (health_of[stage], HERO_SLOTS, stage_waves(stage, enemies))
 
     write_table(
         "data-stage.csv",
@@ -120,7 +117,7 @@ def main():
         [[stage, health, len(waves), slots, *land_of(stage), 1] for stage, (health, slots, waves) in stages.items()],
     )
 
-    growth = [1 + LINEAR * index + SQUARE * index**2 for index in range(FULL_WAVES)]
+    growth = [1 + LINEAR * index + SQUARE * index**2 + CUBE * index**3 for index in range(FULL_WAVES)]
     write_table(
         "data-wave-common.csv",
         ["wave", "statMultiplier", "healthTotal", "light"],
