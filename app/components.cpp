@@ -2,6 +2,7 @@
 
 #include "app/boot/game_ui_loading.hpp"
 #include "app/game_manager.hpp"
+#include "app/game_ui_debug.hpp"
 #include "app/scene_markers.hpp"
 #include "app/test_game_manager.hpp"
 #include "battle/components.hpp"
@@ -19,6 +20,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLobbyComponents(registry);
 
   registry.Add<GameManager>("GameManager");
+  registry.Add<GameUIDebug>("GameUIDebug");
   registry.Add<GameUILoading>("GameUILoading");
   registry.Add<GameMain>("GameMain");
   registry.Add<GameContainer>("GameContainer");

@@ -1,5 +1,6 @@
 // The scene "core": the manager builds its world and its screens, and watches the back key.
 #include "app/game_manager.hpp"
+#include "app/game_ui_debug.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/world/game_world.hpp"
 #include "common/game_common.hpp"
@@ -38,6 +39,7 @@ void GameManager::InitGameContainer() {
   world = gameWorld->node();
   world->SetLocalPosition(kWorldPosition);
   Create(gameUICore, "_game/GameUICore", container);
+  Create(gameUIDebug, "_game/GameUIDebug", container);
   Create(gameUITop, "_game/GameUITop", container);
   Create(gameUIPlay, "_game/GameUIPlay", container);
   Create(gameUIHero, "_game/GameUIHero", container);
@@ -52,6 +54,7 @@ void GameManager::InitGameContainer() {
   gameUIHero->Init(*this);
   gameUIShop->Init(*this);
   gameUIBottom->Init(*this);
+  gameUIDebug->Init(*this);
   gameUIPopup->Init(*this);
 
   playerDataManager->EnergyRestoreInit();
@@ -71,6 +74,6 @@ void GameManager::Update() {
   if (engine().input().backPressed() && IsCore() && playerScreens() && !IsBattleShown()) BackKeyPress();
 }
 
-void GameManager::DebugShow() {}
+void GameManager::DebugShow() { gameUIDebug->Show(); }
 
 }  // namespace tb

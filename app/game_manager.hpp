@@ -16,6 +16,7 @@
 
 namespace tb {
 
+class GameUIDebug;
 class GameUILoading;
 
 class GameManager : public Component, public LobbyTables, public SoundApp, public LobbyApp {
@@ -111,6 +112,7 @@ class GameManager : public Component, public LobbyTables, public SoundApp, publi
   Handle<Node> gameContainer, world;
   Handle<GameWorld> gameWorld;
   Handle<GameUICore> gameUICore;
+  Handle<GameUIDebug> gameUIDebug;
 
   /// "core" has been built once. Never cleared.
   bool isInitDone = false;
