@@ -45,6 +45,33 @@ struct KeepOut {
   float reach;
 };
 
+/// Where a scatter puts its copies: anywhere in a rectangle, or at even steps along a curve.
+class Plot {
+ public:
+  explicit Plot(Options& options) : area_(options.Numbers("area", 4, 4)) {
+    if (!area_.empty()) return;
+    const auto points = options.Points(2, 3);
+    if (points.empty()) options.Fail("scatter needs an area or points");
+    curve_.emplace(points);
+    aside_ = options.Pair("aside", Vec2(0));
+  }
+
+  /// On a curve, a site is `along` that fraction of the way, and faces ahead.
+  Mat4 Site(float along, Random& random) const {
+    const auto between = [&](float a, float b) { return Lerp(a, b, random.Value()); };
+    if (!curve_) return Place({between(area_[0], area_[2]), 0, between(area_[1], area_[3])}, Vec3(0));
+    const Quat ahead = LookRotation(curve_->DirectionAtDistance(along * curve_->length()));
+    const float side = random.Value() < 0.5f ? -1 : 1;
+    const Vec3 offset = ahead * kRight * (side * between(aside_.x, aside_.y));
+    return glm::translate(Mat4(1), curve_->PointAtFraction(along) + offset) * glm::mat4_cast(ahead);
+  }
+
+ private:
+  std::vector<float> area_;
+  std::optional<SmoothPath> curve_;
+  Vec2 aside_{0};
+};
+
 /// One placement for each copy that a statement asks for.
 std::vector<Mat4> ReadPlacements(Options& options) {
   const Vec3 position = options.Triple("at", Vec3(0)), rotation = options.Triple("rot", Vec3(0));
@@ -305,23 +332,23 @@ class Unfolder {
 
   void Scatter(const Statement& statement, Options& options, const Scope& outer) {
     constexpr int kTriesEach = 20;
-    const auto area = options.Numbers("area", 4, 4);
-    if (area.empty() || statement.body.empty()) statement.Fail("scatter needs an area and a body");
+    const Plot plot(options);
+    if (statement.body.empty()) statement.Fail("scatter needs a body");
     const int count = static_cast<int>(options.Number("count", 1, 0, kMostCopies));
     const float radius = options.Number("spacing", 0, 0, kFar) / 2;
     const Vec2 sizes = options.Pair("sizes", Vec2(1)), headings = options.Pair("headings", {0, 360});
     const bool anywhere = options.Flag("anywhere");
     Random random(static_cast<std::uint64_t>(options.Number("seed", 1, 0, 10000)));
-    const auto between = [&](float a, float b) { return Lerp(a, b, random.Value()); };
+    const auto between = [&](Vec2 range) { return Lerp(range.x, range.y, random.Value()); };
 
     for (const Scope& scope : Copies(options, outer)) {
       for (int placed = 0, tries = 0; placed < count && tries < count * kTriesEach; ++tries) {
-        const Vec3 position{between(area[0], area[2]), 0, between(area[1], area[3])};
-        const Vec2 ground = OnGround(scope.transform, position);
+        const Mat4 site = plot.Site((tries % count + 0.5f) / count, random);
+        const Vec2 ground = OnGround(scope.transform, site[3]);
         if (!anywhere && !IsFree(ground, radius)) continue;
-        const float heading = between(headings.x, headings.y), size = between(sizes.x, sizes.y);
+        const float heading = between(headings), size = between(sizes);
         Scope copy = scope;
-        copy.transform *= Place(position, {0, heading, 0}, Vec3(size));
+        copy.transform *= site * Place(Vec3(0), {0, heading, 0}, Vec3(size));
         Run(statement.body[random.Range(0, static_cast<int>(statement.body.size()))], copy);
         if (radius > 0) keepOuts_.push_back({{ground, ground}, radius});
         ++placed;
