@@ -31,9 +31,16 @@ void RegisterLobbyComponents(ComponentRegistry& registry) {
   registry.Add<GameUIBottom>("GameUIBottom");
   registry.Add<GameUITop>("GameUITop");
   registry.Add<GameUIPopupMail>("GameUIPopupMail");
+  registry.Add<GameUIPopupMailItem>("GameUIPopupMailItem");
   registry.Add<GameUIPopupMission>("GameUIPopupMission");
+  registry.Add<GameUIPopupMissionChest>("GameUIPopupMissionChest");
+  registry.Add<GameUIPopupMissionItem>("GameUIPopupMissionItem");
   registry.Add<GameUIPopupPass>("GameUIPopupPass");
+  registry.Add<GameUIPopupPassRow>("GameUIPopupPassRow");
+  registry.Add<GameUIPopupPassScroll>("GameUIPopupPassScroll");
   registry.Add<GameUIPopupStartChallenge>("GameUIPopupStartChallenge");
+  registry.Add<GameUIPopupStartChallengeChest>("GameUIPopupStartChallengeChest");
+  registry.Add<GameUIPopupStartChallengeItem>("GameUIPopupStartChallengeItem");
   registry.Add<RouletteReward>("RouletteReward");
   registry.Add<GameUIHero>("GameUIHero");
   registry.Add<GameUIHeroFrame>("GameUIHeroFrame");

@@ -37,6 +37,10 @@ void LobbyRedraws::StartChallengeHide() {
 
 void LobbyRedraws::MailShow() { gameManager.gameUIPopup->mail->Show(); }
 
+void LobbyRedraws::MailDisplayUpdate() {
+  if (gameManager.gameUIPopup->mail->IsActive()) MailShow();
+}
+
 void LobbyRedraws::MissionRedDotSet(bool lit) {
   TransformExtensions::RedDotActive(*gameManager.gameUIPlay->missionButton, lit);
 }

@@ -19,6 +19,7 @@ class LobbyRedraws final : public PlayerScreens {
   void StartChallengeDisplayUpdate() override;
   void StartChallengeHide() override;
   void MailShow() override;
+  void MailDisplayUpdate() override;
 
   void MissionRedDotSet(bool lit) override;
   void StartChallengeRedDotSet(bool lit) override;

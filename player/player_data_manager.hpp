@@ -35,6 +35,8 @@ class PlayerDataManager : public Component, public HeroRoster {
   static constexpr int MISSON_DAY = 1;
   static constexpr int MISSON_WEEK = 7;
   static constexpr int PASS_DAYS = 28;
+  /// How long the start challenge counts progress.
+  static constexpr int kStartChallengeDays = 14;
   /// What a play costs.
   static constexpr int kPlayEnergy = 5;
 

@@ -26,6 +26,8 @@ class PlayerScreens {
   virtual void StartChallengeHide() {}
   /// The mail popup, after a claim.
   virtual void MailShow() {}
+  /// Only an open mailbox: its rows name their mails by position.
+  virtual void MailDisplayUpdate() {}
 
   // Red dots on the play screen's buttons.
   virtual void MissionRedDotSet(bool /*lit*/) {}

@@ -1,13 +1,60 @@
-// The roulette.
+// The roulette: a wheel of eight rewards with five spins a day. The first is free, the others take an offer,
+// and the wheel rests after each.
 #pragma once
 
-#include "lobby/lobby_component.hpp"
+#include <string>
+#include <vector>
+
+#include "engine/tween/ease.hpp"
+#include "lobby/goals/countdown_popup.hpp"
 
 namespace tb {
 
-class RouletteReward : public Popup {
+class Button;
+class Text;
+
+class RouletteReward : public CountdownPopup {
  public:
-  void Open() {}
+  static void Describe(Schema<RouletteReward>& schema);
+
+  void Init(GameUIPopup& popupManager) override;
+  void Open();
+  void Close() { CloseClick(); }
+  void DisplayUpdate();
+  void RefreshTimeUpdate();
+  TimeSpan RefreshTimePassed() const;
+
+  void StartSpin();
+  void SpinRoulette();
+  void GiveReward();
+  /// The segment under the pointer when the wheel is turned by that many degrees, from 0 up to 360.
+  static int SegmentAt(float angle, int segmentCount);
+
+ private:
+  /// All of it, since the day's refill may come while the popup is open.
+  void TimeUpdate() override { DisplayUpdate(); }
+  bool SpinIsFree() const;
+  float WheelAngle() const;
+  RewardsParam SegmentReward(int segment) const;
+
+  /// Its first children are the segments.
+  Handle<Node> roulette;
+  Handle<Node> spinButton, spinButtonDisable, spinButtonFree, spinButtonAd;
+  Handle<Text> spinButtonRefreshTime, remianCount;
+  Handle<Button> closeButton;
+  /// Rays along the wheel's up and the segments' borders, for a developer's eyes.
+  std::vector<Handle<Node>> guideRays_;
+  /// A label for each segment.
+  std::vector<std::string> rewards;
+
+  float spinDuration = 2;
+  int numberOfFullRotations = 3;
+  Ease rotationEase = Ease::InOutQuad;
+  /// The ease alone decides the speed.
+  float initialRotationSpeed = 1000;
+
+  bool isSpinning = false;
+  float targetAngle = 0;
 };
 
 }  // namespace tb

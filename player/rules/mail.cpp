@@ -36,6 +36,7 @@ void PlayerDataManager::MailReset() {
     return mail.mailType != MailType::OneTime && mail.deleteTime <= now;
   });
   Log::Info("playerData.mail {}", ToJson(playerData.mail));
+  screens().MailDisplayUpdate();
   MailRedDotUpdate();
 }
 

@@ -14,9 +14,8 @@ namespace {
 
 using Status = GameUIPopupStartChallengeItemStatus;
 
-constexpr int kCountingDays = 14;
 /// A last day is left for claiming.
-constexpr int kDisplayDays = 15;
+constexpr int kDisplayDays = PlayerDataManager::kStartChallengeDays + 1;
 
 /// These count from the challenge's start, in one entry that the tasks of every day read.
 constexpr std::array kAccumulating{StartChallenge::EnergyUse,       StartChallenge::GoldGet,
@@ -58,7 +57,7 @@ bool PlayerDataManager::StartChallengeDayPassed(int day) const {
 }
 
 bool PlayerDataManager::StartChallengeIsEnded() const {
-  return StartChallengeNextDayGet(kCountingDays) < TimerGet();
+  return StartChallengeNextDayGet(kStartChallengeDays) < TimerGet();
 }
 
 bool PlayerDataManager::StartChallengeDisplayEnded() const {
