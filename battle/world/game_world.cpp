@@ -108,6 +108,8 @@ void GameWorld::PoolClearHard() {
 }
 
 void GameWorld::PlaySceneDeckShow() {
+  // The pools start over, or they would stay as large as the most crowded battle has ever made them.
+  PoolClearHard();
   PoolClear();
   int tile = kFirstDeckTile;
   for (const GameCharacter* hero : gameManager->player().HeroSlotGet()) AllyCreate(*hero, tile++, 1);

@@ -21,6 +21,7 @@ void AddCommands(Driver& driver) {
   AddInputCommands(driver);
   AddInspectCommands(driver);
   AddPictureCommands(driver);
+  AddCrowdCommand(driver);
   AddStageCommands(driver);
   AddBattleCommands(driver);
   AddMonkeyCommand(driver);

@@ -31,6 +31,7 @@ void AddGameCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddInspectCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);
+void AddCrowdCommand(Driver& driver);
 void AddStageCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/draw/renderer.hpp"
@@ -20,6 +21,12 @@ namespace {
 constexpr int kFramesBetweenTextChecks = 15;
 
 double FramesIn(float seconds) { return std::round(double{seconds} * Time::kFrameRate); }
+
+double Milliseconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 }  // namespace
 
@@ -54,7 +61,14 @@ void Driver::Step() {
   game_->LetFramePass();
   // As in the window, the game stands still in the background.
   if (engine().isPaused() && !engine().runInBackground) return;
-  engine().Step();
+  const double update = Milliseconds([this] { engine().Step(); });
+  if (frameTimes) {
+    Renderer& painter = renderer();
+    frameTimes->push_back({update, Milliseconds([&] {
+                             painter.Draw(phone().size);
+                             painter.WaitUntilDrawn();
+                           })});
+  }
   if (engine().quitRequested()) game_->Close();
   for (const auto& check : invariants) check(*this);
   if (Time::frame() % kFramesBetweenTextChecks == 0) ReportTextProblems();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ using Json = nlohmann::ordered_json;
 class Failure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+/// What one frame of the game took, in milliseconds. The driver's own checks are no part of it.
+struct FrameTime {
+  double update = 0, draw = 0;
 };
 
 class Driver {
@@ -71,6 +77,8 @@ class Driver {
   std::function<Node*(int tile)> findTile;
   /// Each is called after every frame, and reports what is broken with `Problems::Report`.
   std::vector<std::function<void(Driver&)>> invariants;
+  /// While it holds a list, every frame is drawn and timed.
+  std::optional<std::vector<FrameTime>> frameTimes;
 
  private:
   struct Graphics;

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,13 +30,9 @@ Json ShotCommand(Driver& driver, Arguments& arguments) {
   return file.string();
 }
 
-double Milliseconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-Json Percentiles(std::vector<double> samples) {
+Json Percentiles(const std::vector<FrameTime>& frames, double (*measure)(const FrameTime&)) {
+  std::vector<double> samples(frames.size());
+  std::ranges::transform(frames, samples.begin(), measure);
   std::ranges::sort(samples);
   const auto at = [&](std::size_t percent) {
     const std::size_t rank = (samples.size() * percent + 99) / 100;
@@ -52,19 +47,22 @@ long ResidentMegabytes() {
   return resident * sysconf(_SC_PAGESIZE) >> 20;
 }
 
+/// "bench N" measures N frames of its own; "bench start" and "bench end" those of the commands between them.
 Json BenchCommand(Driver& driver, Arguments& arguments) {
-  const int frames = arguments.Count("a number of frames");
-  if (frames == 0) throw Failure("there is nothing to measure in no frames");
-  Renderer& renderer = driver.renderer();
-  std::vector<double> update, draw;
-  for (int frame = 0; frame < frames; ++frame) {
-    update.push_back(Milliseconds([&] { driver.Step(); }));
-    draw.push_back(Milliseconds([&] {
-      renderer.Draw(driver.phone().size);
-      renderer.WaitUntilDrawn();
-    }));
+  const std::string_view what = arguments.Word("a number of frames, start or end");
+  if (what != "end") {
+    const int count = what == "start" ? 0 : Arguments(what).Count("a number of frames, start or end");
+    driver.frameTimes.emplace();
+    if (what == "start") return {};
+    for (int frame = 0; frame < count; ++frame) driver.Step();
   }
-  return {{"update", Percentiles(update)}, {"draw", Percentiles(draw)}, {"rssMb", ResidentMegabytes()}};
+  const std::vector<FrameTime> frames =
+      std::exchange(driver.frameTimes, std::nullopt).value_or(std::vector<FrameTime>());
+  if (frames.empty()) throw Failure("there is nothing to measure in no frames");
+  return {{"update", Percentiles(frames, [](const FrameTime& frame) { return frame.update; })},
+          {"draw", Percentiles(frames, [](const FrameTime& frame) { return frame.draw; })},
+          {"frame", Percentiles(frames, [](const FrameTime& frame) { return frame.update + frame.draw; })},
+          {"rssMb", ResidentMegabytes()}};
 }
 
 }  // namespace
