@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/time.hpp"
+
 namespace tb {
 namespace {
 
@@ -41,7 +43,8 @@ void Backdrop::Refresh(const WorldView& view, glm::ivec2 size, Color sky,
                        const std::vector<Figure>& scenery) {
   Subject subject{view.rotation, view.halfSize, size, sky, scenery};
   const bool lightSettled = std::exchange(lastSun_, view.sun) == view.sun;
-  const bool lightDue = view.sun != painted_.sun && (lightSettled || ++framesOld_ >= kFramesBetweenPaintings);
+  const bool lightDue =
+      view.sun != painted_.sun && (lightSettled || Time::frame() - paintedAt_ >= kFramesBetweenPaintings);
   if (subject == subject_ && !lightDue && glm::all(glm::lessThanEqual(glm::abs(Slide(view)), margin())))
     return;
   subject_ = std::move(subject);
@@ -72,7 +75,7 @@ void Backdrop::Paint(WorldView view) {
   }
   view.halfSize *= Vec2(size) / Vec2(subject_.size);
   painted_ = view;
-  framesOld_ = 0;
+  paintedAt_ = Time::frame();
 
   canvas_->Bind();
   glClearColor(subject_.sky.r, subject_.sky.g, subject_.sky.b, 1);

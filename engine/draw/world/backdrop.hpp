@@ -3,6 +3,7 @@
 // change.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,8 @@ class Backdrop {
   Subject subject_{};
   WorldView painted_;
   Sunlight lastSun_;
-  int framesOld_ = 0;
+  /// In frames of the game, not all of which are drawn.
+  std::int64_t paintedAt_ = 0;
 };
 
 }  // namespace tb
