@@ -11,7 +11,10 @@ namespace tb {
 
 struct Renderer::State {
   Vec4 BindSprite(const Sprite& sprite) {
-    const AtlasRegion region = pictures.Get(sprite, static_cast<float>(frame->size().x) / Screen::kWidth);
+    // Rings and blasts grow to several times their sprite's own size.
+    constexpr float kParticleZoom = 2;
+    const AtlasRegion region =
+        pictures.Get(sprite, kParticleZoom * static_cast<float>(frame->size().x) / Screen::kWidth);
     glBindTexture(GL_TEXTURE_2D, region.texture);
     return {region.Map({0, 0}), region.Map({1, 1})};
   }

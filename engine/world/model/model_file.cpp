@@ -15,7 +15,8 @@ namespace tb {
 namespace {
 
 constexpr int kDeepestUse = 16;
-constexpr int kMostStatements = 100000;
+/// Statements run and primitives made: copies of copies multiply fast.
+constexpr size_t kMostWork = 100000;
 constexpr int kMostCopies = 2000;
 constexpr float kFar = 1000;
 const Mat4 kMirror = glm::scale(Mat4(1), {-1, 1, 1});
@@ -208,7 +209,7 @@ class Unfolder {
 
   void Run(const Statement& statement, Scope& scope) {
     const std::string& keyword = statement.keyword;
-    if (++statementsRun_ > kMostStatements) statement.Fail("the model is too large");
+    if (++statementsRun_ + model_.primitives.size() > kMostWork) statement.Fail("the model is too large");
     if (keyword == "part") return;
     if (!statement.body.empty() && keyword != "group" && keyword != "scatter")
       statement.Fail(keyword + " has no body");
@@ -361,7 +362,7 @@ class Unfolder {
   std::vector<KeepOut> keepOuts_;
   std::optional<size_t> lastSphere_;
   int paintLayers_ = 0;
-  int statementsRun_ = 0;
+  size_t statementsRun_ = 0;
   ModelFile model_;
 };
 
