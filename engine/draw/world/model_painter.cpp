@@ -69,6 +69,8 @@ void main() { result = vec4(0.0); })";
 constexpr float kShadowHeight = 0.06f;
 /// However low the sun, it counts as this steep, which bounds the length of shadows.
 constexpr float kLowestSun = 0.6f;
+/// Short of full, so that something which flashes white without a pause can still be told for what it is.
+constexpr float kEmissionStrength = 0.5f;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -167,7 +169,7 @@ void ModelPainter::Paint(const Figure& figure, std::size_t firstIndex, std::size
   gl::SetUniform(toon_.Uniform("toView"), toView);
   gl::SetUniform(toon_.Uniform("normalToView"), glm::inverseTranspose(toView));
   gl::SetUniform(toon_.Uniform("tint"), Vec4(Rgb(figure.color), figure.color.a));
-  gl::SetUniform(toon_.Uniform("emission"), Rgb(figure.emission));
+  gl::SetUniform(toon_.Uniform("emission"), Rgb(figure.emission) * kEmissionStrength);
   // The line is as thick on a giant as on a dwarf, and thins out only on what shrinks away.
   gl::SetUniform(toon_.Uniform("outlineWidth"),
                  style_.outlineWidth * std::min(1.f, std::cbrt(std::abs(volume))));

@@ -57,9 +57,13 @@ TEST_F(WorldRendererTest, AModelHasAnOutlineAndFollowsItsMaterial) {
 
   material.EnableKeyword("_EMISSION");
   material.SetColor("_EmissionColor", {0, 0, 1});
+  Draw();
+  EXPECT_EQ(At(0, 0), "rb");
+
+  material.SetColor("_EmissionColor", kBlack);
   material.SetColor("_Color", kWhite.WithAlpha(0.5f));
   Draw();
-  EXPECT_EQ(At(0, 0), "rgb");
+  EXPECT_EQ(At(0, 0), "rg");
 }
 
 TEST_F(WorldRendererTest, TheKeptBackdropFollowsTheCameraTheLightAndTheScenery) {
