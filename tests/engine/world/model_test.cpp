@@ -91,6 +91,17 @@ TEST(ModelTest, ScatteringKeepsItsDistanceAndFollowsItsSeed) {
   EXPECT_NE(places, scatter("2"));
 }
 
+TEST(ModelTest, ScatteringAlongACurveStepsEvenlyAndFacesAhead) {
+  const ModelFile row = Read("scatter count=4 points=0,0,0;8,0,0 aside=1,1 headings=0,0 {\n  box #FFFFFF\n}");
+  ASSERT_EQ(row.primitives.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const Mat4& placed = row.primitives[i].transform;
+    EXPECT_NEAR(placed[3].x, 1 + 2 * i, 0.05f);
+    EXPECT_NEAR(std::abs(placed[3].z), 1, 0.01f);
+    EXPECT_NEAR(placed[2].x, 1, 0.01f);
+  }
+}
+
 TEST(ModelTest, AMistakeNamesItsFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"// A comment.\n\nblob #FFFFFF", "a/Main.model:3: unknown statement"},
