@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "common/widgets/extensions.hpp"
+#include "common/yield_cache.hpp"
 #include "engine/assets/schema.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -12,6 +13,9 @@ namespace tb {
 namespace {
 
 constexpr std::chrono::seconds kRefreshWait{GameCommon::GAME_MISSION_REFRESH_TIME};
+constexpr float kDoubleTapSeconds = 0.5f;
+
+Task DoubleTapWait() { co_await YieldCache::WaitForSecondsRealTime(kDoubleTapSeconds); }
 
 }  // namespace
 
@@ -84,16 +88,21 @@ void GameUIPopupMissionItem::RewardGetClick() {
     return;
   }
   PlaySound(SoundEffect::RewardGet);
+  Settle();
   player().MissionRewardGive(missionType, index);
   player().SaveServerWait({.saveType = SaveType::MissionReward});
 }
 
 void GameUIPopupMissionItem::RefreshClick() {
+  if (settling_.isRunning()) return;
   if (RefreshIsUsedUp()) return popups().MessageShow(GameCommon::GetString("mission.refreshCountMax"));
   if (RefreshIsPending()) return popups().MessageShow(GameCommon::GetString("mission.refreshPending"));
+  Settle();
   gameManager->ShowAdRewarded(
       {.adType = LobbyApp::AdType::MissionRefresh, .missionType = missionType, .missionIndex = index});
 }
+
+void GameUIPopupMissionItem::Settle() { settling_ = StartTask(DoubleTapWait()); }
 
 void GameUIPopupMissionItem::RefreshTimeUpdate() {
   const bool counting = !IsOfferRow() && !RefreshIsUsedUp() && RefreshIsPending();

@@ -38,12 +38,15 @@ class GameUIPopupMissionItem : public GoalRow {
   bool IsOfferRow() const;
   bool RefreshIsUsedUp() const;
   bool RefreshIsPending() const;
+  /// A claim or a swap puts another mission under the finger, and a double tap must not swap that one away.
+  void Settle();
 
   Handle<Text> refreshCount, refreshTime;
   Handle<Node> watchAd;
   /// The button's grey face, shown while a tap would be refused.
   Handle<Node> refreshOff_;
   MissionType missionType = MissionType::Daily;
+  TaskHandle settling_;
 };
 
 class GameUIPopupMissionChest : public GoalChest {

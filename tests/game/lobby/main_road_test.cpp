@@ -2,7 +2,7 @@
 #include "app/game_manager.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "lobby/popups/game_ui_popup.hpp"
-#include "tests/game/game_fixture.hpp"
+#include "tests/game/lobby/lobby_fixture.hpp"
 
 namespace tb {
 namespace {
@@ -10,18 +10,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MainRoadTest : public GameFixture {
+class MainRoadTest : public LobbyFixture {
  protected:
-  /// A player at that stage who has seen every lesson, with these members of the record changed.
-  void BootAt(int stage, const char* changes = "{}") {
-    Json record = {{"stage", stage}, {"stageCurrent", stage}};
-    for (const std::string_view lesson : kEnumNames<TutorialDoneMenu>)
-      record["tutorialDoneMenu"][std::string(lesson)] = true;
-    record.merge_patch(Json::parse(changes));
-    Boot(record.dump());
-    Run("wait 0.6");
-  }
-
   /// The labels of the strip's first chests, from the left.
   std::vector<std::string> Strip(std::size_t count = 3) {
     std::map<float, std::string> byPlace;
