@@ -18,7 +18,7 @@ namespace {
 // How many of the day's claims have been made.
 constexpr int kNoClaim = 0, kOneClaim = 1, kBothClaims = 2;
 
-/// Shows a slot's next claim. The label for the last state is the caller's business.
+/// Shows how a slot's next free claim is made, if one is left.
 void DailyClaimShow(Node& slot, int claimsMade) {
   slot.At<Text>("Text_Cost").SetText(claimsMade == kNoClaim ? GameCommon::GetString("shop.gem.free.0") : "");
   slot.At("Icon_Ad").SetActive(claimsMade == kOneClaim);

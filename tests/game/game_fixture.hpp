@@ -34,6 +34,8 @@ class GameFixture : public ::testing::Test {
   Json Run(std::string_view script);
   std::string TextAt(std::string_view target);
   bool IsVisible(std::string_view target);
+  /// Whether a touch would reach it just now.
+  bool CanTap(std::string_view target);
   /// The text of a key in the selected language.
   static std::string Localized(std::string_view key, const std::vector<std::string>& arguments = {});
 
