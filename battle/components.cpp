@@ -12,6 +12,7 @@
 #include "battle/screen/game_ui_personality.hpp"
 #include "battle/tutorial/game_ui_core_tutorial.hpp"
 #include "battle/units/ally.hpp"
+#include "battle/units/damage_number.hpp"
 #include "battle/units/enemy.hpp"
 #include "battle/units/item.hpp"
 #include "battle/world/camera_billboard.hpp"
@@ -31,6 +32,7 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
   registry.Add<Ally>("Ally");
   registry.Add<Item>("Item");
   registry.Add<Enemy>("Enemy");
+  registry.Add<DamageNumber>("DamageNumber");
 
   registry.Add<GameUICore>("GameUICore");
   registry.Add<FloatingText>("FloatingText");

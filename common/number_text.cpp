@@ -24,6 +24,11 @@ std::string PlainNumber(float number) {
   return {text.begin(), written.ptr};
 }
 
+std::string RoundedNumber(float number, int decimals) {
+  const double unit = std::pow(10.0, decimals);
+  return PlainNumber(static_cast<float>(std::nearbyint(number * unit) / unit));
+}
+
 std::string GroupThousands(std::int64_t number) {
   std::string text = std::to_string(number);
   const int firstDigit = number < 0 ? 1 : 0;

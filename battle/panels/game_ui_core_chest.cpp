@@ -93,11 +93,6 @@ void GameUICoreChest::SlotsFill() {
 
 Task GameUICoreChest::ShowRun() {
   co_await Delay(0.1f);
-  // The elite may have been the battle's last enemy; the victory must not be held up by its chest.
-  if (gameCore->status == Status::End) {
-    ShowStop();
-    co_return;
-  }
   gameCore->GameSpeedZero();
   gameCore->SoundPlay(SoundEffect::Open);
   PopIn(*supplyGift, kDroppedScale);

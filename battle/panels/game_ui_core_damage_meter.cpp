@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/battle_app.hpp"
 #include "battle/screen/game_ui_core.hpp"
@@ -137,9 +136,7 @@ float GameUICoreDamageMeter::DamageDoneSliderValue(int index) const {
 }
 
 std::string GameUICoreDamageMeter::DamageDonePercentDisplay(int index) const {
-  const float percent = DamageDoneSliderValue(index) * 100;
-  // To one decimal, ties to even.
-  return PlainNumber(static_cast<float>(std::nearbyint(percent * 10.0) / 10));
+  return RoundedNumber(DamageDoneSliderValue(index) * 100, 1);
 }
 
 }  // namespace tb

@@ -6,6 +6,7 @@
 #include "common/tables/game_item_manager.hpp"
 #include "common/yield_cache.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/screen.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
@@ -20,6 +21,17 @@ void ScaleReset(Node& node, float scale) {
 
 Tween PopIn(Node& node, float scale, float seconds) {
   return tween::Scale(node, scale, seconds).Ease(Ease::OutBack).RealTime();
+}
+
+Tween HandBob(Node& hand, const Node& control, int loops) {
+  constexpr float kShareOfScreen = 0.02f;
+  const Rect area = control.worldRect();
+  hand.SetActive(true);
+  hand.SetPosition({area.center().x, area.max.y, 0});
+  return tween::MoveY(hand, area.max.y + kShareOfScreen * Screen::height(), 0.5f)
+      .Ease(Ease::InOutSine)
+      .Loops(loops, Loop::Yoyo)
+      .RealTime();
 }
 
 void FieldSuspend(GameUICore& core) {

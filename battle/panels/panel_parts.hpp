@@ -17,6 +17,9 @@ void ScaleReset(Node& node, float scale = 0);
 /// Grows a node to that scale with a little overshoot.
 Tween PopIn(Node& node, float scale = 1, float seconds = kPopSeconds);
 
+/// Shows a pointing hand on the top edge of a control, bobbing up and down.
+Tween HandBob(Node& hand, const Node& control, int loops);
+
 /// Makes way for a panel: silences the shots, sends a held piece home and closes the details.
 void FieldSuspend(GameUICore& core);
 

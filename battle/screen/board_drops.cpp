@@ -1,5 +1,6 @@
 // What happens when a held piece is let go over another tile: a move, a swap, a merge or an equip.
 #include "battle/panels/game_ui_core_hero_detail.hpp"
+#include "battle/panels/panel_parts.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/tutorial/game_ui_core_tutorial.hpp"
 #include "battle/units/ally.hpp"
@@ -7,18 +8,11 @@
 #include "battle/world/game_world.hpp"
 #include "common/sound_manager.hpp"
 #include "common/tables/game_item_manager.hpp"
-#include "engine/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tween.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace tb {
-namespace {
-
-/// Where the tutorial teaches the player to move a hero.
-constexpr int kTutorialMoveTile = 2;
-
-}  // namespace
 
 bool GameUICore::Drop(Ally& hero, int tile) {
   Piece* occupant = gameWorld->AllyItemGetByPosition(tile);
@@ -40,7 +34,7 @@ bool GameUICore::DropOnEmptyTile(Ally& hero, int tile) {
     return false;
   }
   if (tutorial->IsTutorialStep(TutorialStep::Move)) {
-    if (tile != kTutorialMoveTile) return false;
+    if (tile != GameUICoreTutorial::kMoveTile) return false;
     tutorial->TutorialAllyMove();
   }
   SoundPlay(SoundEffect::CoreHeroMove);
@@ -128,14 +122,7 @@ void GameUICore::ExpandHintShow() {
   constexpr int kLoops = 6;
   Node& hand = expandButton->At("hand");
   tween::Complete(hand);
-  hand.SetActive(true);
-  const Rect button = expandButton->worldRect();
-  hand.SetPosition({button.center().x, button.max.y, 0});
-  tween::MoveY(hand, button.max.y + 0.02f * Screen::height(), 0.5f)
-      .Ease(Ease::InOutSine)
-      .Loops(kLoops, Loop::Yoyo)
-      .RealTime()
-      .OnComplete([&hand] { hand.SetActive(false); });
+  HandBob(hand, *expandButton, kLoops).OnComplete([&hand] { hand.SetActive(false); });
 
   Text& count = widgets_.battleCount->Get<Text>();
   tween::Complete(count);

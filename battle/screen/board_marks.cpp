@@ -1,4 +1,5 @@
 // What the board shows and gives: lit tiles, the range disc, recommendations, and buffs between neighbours.
+#include "battle/panels/game_ui_core_hero_detail.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/units/ally.hpp"
 #include "battle/units/item.hpp"
@@ -111,6 +112,8 @@ void GameUICore::AllyBuffNearUpdate(bool showEffect) {
 
 void GameUICore::AllyRemoved(const Ally& hero) {
   if (widgets_.range && widgets_.range->IsInside(hero.node())) RangeMarkerPark();
+  // Its id now belongs to the survivor of the merge, whom the panel would sell at this hero's price.
+  if (heroDetail->allyInfo == hero.allyInfo) heroDetail->Hide();
   AllyBuffNearUpdate(false);
   BattleCountUpdate();
 }

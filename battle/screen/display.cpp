@@ -63,6 +63,7 @@ void GameUICore::UpgradeButtonUpdate() {
 
 int GameUICore::UpgradeRubyGet(int slot) const { return upgradeLevels_.at(slot) * 100; }
 
+/// In real time: a tutorial refuses moves while it holds the battle still.
 void GameUICore::MessageShow(const std::string& message) {
   widgets_.message->child(0).Get<Text>().SetText(message);
   MessageHide();
@@ -70,7 +71,8 @@ void GameUICore::MessageShow(const std::string& message) {
   messageSequence_ = tween::Sequence(group)
                          .Append(tween::Fade(group, 1, 0.1f))
                          .AppendInterval(1)
-                         .Append(tween::Fade(group, 0, 1));
+                         .Append(tween::Fade(group, 0, 1))
+                         .RealTime();
 }
 
 void GameUICore::MessageHide() {

@@ -33,6 +33,8 @@ void GameUICore::GameOver(bool failed) {
   StopAllTasks();
   AllyMoveCancel(false);
   DetailHide();
+  // The last enemy may have been an elite, whose chest would stop time in the middle of the victory.
+  chest->ShowStop();
   status = Status::End;
   isFail = failed;
 
@@ -109,9 +111,9 @@ Task GameUICore::GameOverExplosion() {
 }
 
 Task GameUICore::GameOverRun() {
-  chest->ShowStop();
   DetailHide();
   merchant->Hide();
+  Time::SetScale(1);  // Closing the merchant has brought the battle's speed back.
   ability->Hide();
   pause->SetActive(false);
   return result_.Reveal(isFail, gameOverStageText, gameOverRewardListCount, ResultNoticeGet());

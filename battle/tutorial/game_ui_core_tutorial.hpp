@@ -28,6 +28,8 @@ class GameUICoreTutorial : public Component {
   static constexpr int kStarterItemId = 0;
   /// What the guide has the player buy.
   static constexpr int kMerchantItemId = 1;
+  /// Where the lesson on moving sends its hero.
+  static constexpr int kMoveTile = 2;
   static constexpr Color DimedColor{0, 0, 0, 0.85f};
   static constexpr Color DimedColorNone = kClear;
 

@@ -7,25 +7,20 @@
 #include "battle/world/tile.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/camera.hpp"
-#include "engine/screen.hpp"
 
 namespace tb {
 namespace {
 
 using enum TutorialStep;
 
-/// Of the screen's height.
-constexpr float kBobShare = 0.02f;
-constexpr float kBobSeconds = 0.5f;
 constexpr float kPassSeconds = 1;
 constexpr float kDragSeconds = 0.7f;
 constexpr float kPulseScale = 1.4f;
 constexpr float kPulseSeconds = 0.3f;
 
-// The two scripted heroes of one kind, by the order of their summoning, and where the second is to be moved.
+// The two scripted heroes of one kind, by the order of their summoning.
 constexpr int kFirstTwin = 0;
 constexpr int kSecondTwin = 3;
-constexpr int kMoveTile = 2;
 
 Node* OnField(Piece* piece) { return piece && piece->isPlaced() ? &piece->node() : nullptr; }
 
@@ -39,13 +34,7 @@ Vec3 ScreenPoint(const Node& node) {
 
 void GameUICoreTutorial::HandClickShow(Node& target) {
   HandClickHide();
-  handClick->SetActive(true);
-  const Rect control = target.worldRect();
-  handClick->SetPosition({control.center().x, control.max.y, 0});
-  tween::MoveY(*handClick, control.max.y + kBobShare * Screen::height(), kBobSeconds)
-      .Ease(Ease::InOutSine)
-      .Loops(kForever, Loop::Yoyo)
-      .RealTime();
+  HandBob(*handClick, target, kForever);
 }
 
 void GameUICoreTutorial::HandClickHide() {

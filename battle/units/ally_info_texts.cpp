@@ -1,8 +1,6 @@
 // A hero's stats as the detail panels write them.
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "battle/units/ally_info.hpp"
 #include "common/number_text.hpp"
 #include "common/tables/game_character.hpp"
@@ -11,12 +9,6 @@
 
 namespace tb {
 namespace {
-
-/// Halves go to the even digit; no trailing zeros.
-std::string Rounded(float number, int decimals) {
-  const double unit = std::pow(10.0, decimals);
-  return PlainNumber(static_cast<float>(std::nearbyint(number * unit) / unit));
-}
 
 /// A stat after the icon of the item type that raises it, and what the hero's items add.
 std::string StatLine(const AllyInfo& hero, std::string_view itemType, const std::string& stat) {
@@ -40,7 +32,7 @@ std::string AllyInfo::GetAttackPowerNextDisplay() const {
 
 std::string AllyInfo::GetAttackSpeedDisplay() const {
   return StatLine(*this, "Bow",
-                  Rounded(GetAttackSpeed(), 2) + GameCommon::GetString("hero.stat.AttackSpeed.unit"));
+                  RoundedNumber(GetAttackSpeed(), 2) + GameCommon::GetString("hero.stat.AttackSpeed.unit"));
 }
 
 std::string AllyInfo::GetAttackRangeDisplay() const {
@@ -55,7 +47,7 @@ std::string AllyInfo::GetAttackTypeDisplay() const {
 
 std::string AllyInfo::GetSkillPowerDisplayShort() const {
   return fmt::format("<color=#{}>{}</color>", GameCommon::GAME_UI_SKILL_POWER.ToHex(),
-                     Rounded(GetSkillPower(), 2));
+                     RoundedNumber(GetSkillPower(), 2));
 }
 
 std::string AllyInfo::GetSkillPowerDisplay() const {
@@ -63,7 +55,7 @@ std::string AllyInfo::GetSkillPowerDisplay() const {
 }
 
 std::string AllyInfo::GetSkillValueDisplay(int skillIndex, int valueInternalIndex) const {
-  const std::string value = Rounded(GetSkillValue(skillIndex, valueInternalIndex), 1);
+  const std::string value = RoundedNumber(GetSkillValue(skillIndex, valueInternalIndex), 1);
   if (!TakesSkillPower(skillIndex, valueInternalIndex)) return value;
   return fmt::format("{}(+{})", value, GetSkillPowerDisplayShort());
 }
@@ -77,9 +69,9 @@ std::string AllyInfo::GetSkillDescDisplay() const {
 }
 
 std::string AllyInfo::GetCriticalChanceDisplay() const {
-  return StatLine(*this, "Dice", Rounded(GetCriticalChance(), 1) + "%");
+  return StatLine(*this, "Dice", RoundedNumber(GetCriticalChance(), 1) + "%");
 }
 
-std::string AllyInfo::GetCriticalDamageDisplay() const { return Rounded(GetCriticalDamage(), 0) + "%"; }
+std::string AllyInfo::GetCriticalDamageDisplay() const { return RoundedNumber(GetCriticalDamage(), 0) + "%"; }
 
 }  // namespace tb

@@ -94,6 +94,9 @@ class Enemy : public Component {
   EnemyHealthBar bar_;
   DebuffFlags isOnDebuff{};
   Tween tweener, idleTweener;
+  /// A volley lasts for as long as each hit finds the number of the last one still showing.
+  Tween lastNumber_;
+  int volleyHits_ = 0;
   float characterBaseScale = 1;
   float attackCooldown = 0;
 };

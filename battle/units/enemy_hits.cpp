@@ -1,12 +1,9 @@
 // What shots and skills do to an enemy.
-#include <fmt/core.h>
-
-#include <cmath>
-
 #include "battle/panels/game_ui_core_damage_meter.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/tutorial/game_ui_core_tutorial.hpp"
 #include "battle/units/ally.hpp"
+#include "battle/units/damage_number.hpp"
 #include "battle/units/enemy.hpp"
 #include "battle/units/projectile.hpp"
 #include "battle/units/skill_kinds.hpp"
@@ -15,7 +12,6 @@
 #include "common/yield_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/ui/text.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace tb {
@@ -102,15 +98,10 @@ void Enemy::HitShow(const AllyInfo& allyInfo, Damage damage) {
   gameCore->EffectShow(kExplosions[element], node().position(), kExplosionSeconds);
   if (damage.isCritical) CameraShake::Invoke();
 
-  Node& number = gameCore->DamageTextGet();
-  Text& text = number.Get<Text>();
-  text.SetText(fmt::format("{}{}", damage.isCritical ? "CRITICAL\n" : "", std::llrint(damage.amount)));
-  text.color = GameCommon::GAME_UI_PROPERTY[element];
-  number.SetPosition(ScreenCenter());
-  number.SetLocalScale(0);
-  tween::Scale(number, 1, 0.5f).Ease(Ease::OutExpo).Loops(2, Loop::Yoyo).OnComplete([&number] {
-    number.SetActive(false);
-  });
+  DamageNumber& number = gameCore->DamageTextGet().Get<DamageNumber>();
+  number.Write(damage.amount, damage.isCritical, GameCommon::GAME_UI_PROPERTY[element]);
+  volleyHits_ = lastNumber_.isAlive() ? volleyHits_ + 1 : 0;
+  lastNumber_ = number.Pop(ScreenCenter(), volleyHits_);
 }
 
 bool Enemy::IsScriptedWave() const {

@@ -85,10 +85,13 @@ TEST_F(PanelsTest, TheChestStopsTheBattleUntilItsItemsAreTaken) {
 TEST_F(PanelsTest, AChestFromTheLastEnemyDoesNotFreezeTheVictory) {
   BeginQuiet();
   core().chest->Show(17, {200, 900, 0});
+  core().GameSpeedButtonClick();
   core().GameOver(false);
   Wait(1);
   EXPECT_FALSE(core().chest->IsShow());
-  EXPECT_GT(Time::scale(), 0);
+  EXPECT_EQ(Time::scale(), 0.5f);
+  Run("until @GameOverSuccessClaimClick");
+  EXPECT_EQ(Time::scale(), 1) << "the chosen speed ends with the battle";
 }
 
 TEST_F(PanelsTest, ACasualPlayerUsesEveryPanelOfALongBattle) {
@@ -164,6 +167,15 @@ TEST_F(PanelsTest, AHerosDetailsGiveItemsBackAndSellTheHero) {
   Run("tap tile:9");
   EXPECT_EQ(TextAt("GameUICoreItemDetailSingle/name"), ItemOf("Bow", 1).GetName());
   EXPECT_EQ(TextAt("GameUICoreItemDetailSingle/level"), "Lv.1");
+}
+
+TEST_F(PanelsTest, TheDetailsOfAHeroCloseWhenItIsMergedAway) {
+  BeginQuiet();
+  const Ally& hero = Place(Plain(Hero::Kyle), 4);
+  Place(Plain(Hero::Kyle), 9);
+  Run("tap tile:4\n until @SellPopupOpen\n tap @AutoMergeClick\n wait 1");
+  ASSERT_FALSE(hero.isPlaced());
+  EXPECT_FALSE(core().heroDetail->IsActive());
 }
 
 }  // namespace

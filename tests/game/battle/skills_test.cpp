@@ -1,4 +1,5 @@
 // Heroes shooting at enemies: targets, shields, and every type of skill.
+#include "engine/scene/camera.hpp"
 #include "engine/scene/path.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
@@ -51,7 +52,29 @@ TEST_F(SkillsTest, AnAreaShotHitsAllAroundItsLandingAndACriticalOneSaysSo) {
   EXPECT_THAT(DamageTo(near), About(150));
   EXPECT_EQ(DamageTo(far), 0);
   Wait(0.2f);
-  EXPECT_THAT(TextAt("damageText/damageText"), ::testing::StartsWith("CRITICAL\n"));
+  EXPECT_THAT(TextAt("damageText/text"), ::testing::StartsWith("CRITICAL\n"));
+}
+
+TEST_F(SkillsTest, TheNumbersOfAVolleyStandApartAndALoneOneIsCentred) {
+  const AllyRecord shot = Place(Plain(Hero::Kyle), 9).allyInfo->DeepCopy();
+  Enemy& enemy = Spawn();
+  const auto numbersOf = [&](int hits) {
+    for (int i = 0; i < hits; ++i) enemy.Hit(shot);
+    Wait(0.5f);
+    std::vector<Vec3> places;
+    for (const Node& number : core().node().At("SafeArea/pool/damageText").children()) {
+      if (number.activeSelf()) places.push_back(number.At("text").position());
+    }
+    Wait(1);
+    return places;
+  };
+  const std::vector<Vec3> volley = numbersOf(4);
+  ASSERT_EQ(volley.size(), 4u);
+  for (int a = 0; a < 4; ++a) {
+    for (int b = 0; b < a; ++b) EXPECT_GT(glm::distance(volley[a], volley[b]), 30);
+  }
+  const Vec3 center = Camera::Main()->WorldToScreenPoint(enemy.TransformCenterGet());
+  EXPECT_LT(glm::distance(Vec2(numbersOf(1).at(0)), Vec2(center)), 1);
 }
 
 TEST_F(SkillsTest, AShieldGrowsWithTheWaveAndStopsShotsButNotBurns) {

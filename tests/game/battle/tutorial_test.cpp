@@ -6,6 +6,7 @@
 #include "battle/tutorial/game_ui_core_tutorial.hpp"
 #include "engine/core/random.hpp"
 #include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "tools/driver/battle/state.hpp"
@@ -119,6 +120,9 @@ TEST_F(TutorialTest, TeachesSummoningMergingAndExpanding) {
 
   ExpectHand(Merge, 9, 6);
   EXPECT_EQ(Time::scale(), 0);
+  Run("drag tile:9 270,930\n wait 0.5");
+  EXPECT_EQ(core().node().At<CanvasGroup>("SafeArea/message").alpha, 1)
+      << "a refused sale is explained at once";
   DragTile(9, 15);
   EXPECT_EQ(tutorial().step, Merge) << "only a merge ends the step";
   DragTile(15, 6);
