@@ -35,23 +35,36 @@ void ReportProblemsOf(const Widget& widget, const Inherited&) {
 
 }  // namespace
 
-std::vector<Node*> UiRaycastAll(Vec2 point) {
-  std::vector<Node*> hits;
+TouchMap::TouchMap() {
   for (const Canvas* canvas : Engine::Current().system<Canvases>().OnScreen()) {
     Canvases::Walk(*canvas, [&](const Widget& widget, const Inherited& inherited) {
-      if (!inherited.takesTouches || (inherited.clip && !inherited.clip->Contains(point))) return;
-      const bool isListed = !hits.empty() && hits.back() == &widget.node();
-      if (!isListed && widget.TakesTouchAt(point)) hits.push_back(&widget.node());
+      if (inherited.takesTouches) entries_.push_back({&widget, inherited.clip});
     });
   }
-  std::ranges::reverse(hits);
+  std::ranges::reverse(entries_);
+}
+
+bool TouchMap::Entry::Takes(Vec2 point) const {
+  return (!clip || clip->Contains(point)) && widget->TakesTouchAt(point);
+}
+
+Node* TouchMap::At(Vec2 point) const {
+  const auto top = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.Takes(point); });
+  return top == entries_.end() ? nullptr : &top->widget->node();
+}
+
+std::vector<Node*> TouchMap::AllAt(Vec2 point) const {
+  std::vector<Node*> hits;
+  for (const Entry& entry : entries_) {
+    const bool isListed = !hits.empty() && hits.back() == &entry.widget->node();
+    if (!isListed && entry.Takes(point)) hits.push_back(&entry.widget->node());
+  }
   return hits;
 }
 
-Node* UiRaycast(Vec2 point) {
-  const std::vector<Node*> hits = UiRaycastAll(point);
-  return hits.empty() ? nullptr : hits.front();
-}
+std::vector<Node*> UiRaycastAll(Vec2 point) { return TouchMap().AllAt(point); }
+
+Node* UiRaycast(Vec2 point) { return TouchMap().At(point); }
 
 Node* ControlNodeOf(Node& hit) {
   const Control* control = hit.TryGet<Control>();

@@ -10,6 +10,29 @@
 namespace tb {
 
 class Node;
+class Widget;
+
+/// What takes touches just now, for asking about many points at once. It is good until the scene changes.
+class TouchMap {
+ public:
+  TouchMap();
+
+  /// The topmost node that takes a touch at that screen point, or null.
+  Node* At(Vec2 point) const;
+  /// All of them, the topmost first.
+  std::vector<Node*> AllAt(Vec2 point) const;
+
+ private:
+  struct Entry {
+    const Widget* widget;
+    std::optional<Rect> clip;
+
+    bool Takes(Vec2 point) const;
+  };
+
+  /// The topmost first.
+  std::vector<Entry> entries_;
+};
 
 /// Every node that takes a touch at that screen point, the topmost first.
 std::vector<Node*> UiRaycastAll(Vec2 point);

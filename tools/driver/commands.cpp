@@ -25,6 +25,7 @@ void AddCommands(Driver& driver) {
   AddStageCommands(driver);
   AddBattleCommands(driver);
   AddMonkeyCommand(driver);
+  AddRecoverCommand(driver);
 }
 
 Arguments::Arguments(std::string_view line) : rest_(Trim(line)) {}

@@ -35,6 +35,7 @@ void AddCrowdCommand(Driver& driver);
 void AddStageCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);
+void AddRecoverCommand(Driver& driver);
 
 void AddCommands(Driver& driver);
 

@@ -2,10 +2,12 @@
 #include <fmt/core.h>
 
 #include "app/game_manager.hpp"
+#include "engine/core/log.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/ui_query.hpp"
 #include "player/player_data_json.hpp"
 #include "player/player_data_manager.hpp"
+#include "player/record_repair.hpp"
 #include "tools/driver/battle/state.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/game.hpp"
@@ -120,9 +122,21 @@ Json FaultCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+/// Repairs are for records from outside: play itself must never make one that needs them.
+void CheckRecord(Driver& driver) {
+  if (Time::frame() % Time::kFrameRate != 0 || !GameManager::IsCore()) return;
+  GameManager& manager = driver.game().manager();
+  if (!manager.playerScreens()) return;
+  PlayerDataSafe record = manager.player().playerData;
+  if (!RepairRecord(record, manager)) return;
+  const Json repairs = Json::diff(Json::parse(ToJson(manager.player().playerData)), Json::parse(ToJson(record)));
+  Problems::Report("broken invariant: the record needs no repair, but gets " + repairs.dump());
+}
+
 }  // namespace
 
 void AddGameCommands(Driver& driver) {
+  driver.invariants.emplace_back(CheckRecord);
   driver.commands.insert({{"boot", BootCommand},
                           {"state", StateCommand},
                           {"record", RecordCommand},

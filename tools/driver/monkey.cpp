@@ -1,14 +1,14 @@
 // A player who does things at random, and never agrees to quit.
 #include <algorithm>
 
-#include "engine/assets/localization.hpp"
+#include "app/game_manager.hpp"
+#include "battle/world/tile.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/screen.hpp"
-#include "engine/text/text_layout.hpp"
-#include "engine/ui/control.hpp"
 #include "engine/ui/ui_query.hpp"
+#include "tools/driver/battle/state.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/finger.hpp"
 #include "tools/driver/target.hpp"
@@ -17,9 +17,9 @@ namespace tb::driver {
 namespace {
 
 constexpr std::string_view kQuitQuestion = "popup.confirm.quit.message";
-constexpr std::string_view kCloseHandler = ".closeClick";
+constexpr std::string_view kDialogMessage = "GameUIPopupConfirm/panel/message";
+constexpr std::string_view kConfirmHandler = ".confirmClick";
 constexpr int kLongestPauseFrames = 12;
-constexpr int kMostTiles = 32;
 
 class Monkey {
  public:
@@ -43,25 +43,27 @@ class Monkey {
     for (int frames = random_.Range(0, kLongestPauseFrames); frames > 0; --frames) driver_.Step();
   }
 
+  /// How many acts began on each screen, and how many taps went to each handler.
+  Json Tally() const { return {{"screens", screens_}, {"handlers", handlers_}}; }
+
  private:
   void LookAround() {
-    const std::string* question = driver_.engine().localization().Find(kQuitQuestion);
-    askedToQuit_ = false;
+    ++screens_[!GameManager::IsCore() ? "boot" : ShownBattle() ? "battle" : "lobby"];
     controls_.clear();
-    for (const Match& match : VisibleNodes()) {
-      askedToQuit_ |= question && TextOf(*match.node) == StripTextTags(*question);
-      if (!match.node->TryGet<Control>()) continue;
-      if (const Reach reach = ReachOf(match); reach.point) controls_.push_back(*reach.point);
-    }
+    for (const LiveControl& control : LiveControls()) controls_.push_back(control.point);
   }
 
-  /// While the game asks whether to quit, the only control to touch is the one that closes the question.
-  bool MayTouch(Vec2 point) const {
-    Node* hit = askedToQuit_ ? UiRaycast(point) : nullptr;
+  static std::vector<std::string> HandlersAt(Vec2 point) {
+    Node* hit = UiRaycast(point);
     const Node* control = hit ? ControlNodeOf(*hit) : nullptr;
-    return !control || std::ranges::any_of(HandlersOf(*control), [](const std::string& handler) {
-      return handler.ends_with(kCloseHandler);
-    });
+    return control ? HandlersOf(*control) : std::vector<std::string>();
+  }
+
+  /// While the game asks whether to quit, the one control to leave alone is the one that agrees.
+  bool MayTouch(Vec2 point) const {
+    const std::vector<Match> message = FindMatches(driver_, kDialogMessage);
+    if (message.empty() || TextOf(*message.front().node) != GameCommon::GetString(kQuitQuestion)) return true;
+    return std::ranges::none_of(HandlersAt(point), [](const std::string& handler) { return handler.ends_with(kConfirmHandler); });
   }
 
   Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * Screen::size(); }
@@ -72,15 +74,15 @@ class Monkey {
 
   std::vector<Vec2> Tiles() {
     std::vector<Vec2> tiles;
-    for (int tile = 0; driver_.findTile && tile < kMostTiles; ++tile) {
-      for (const Match& match : FindMatches(driver_, "tile:" + std::to_string(tile)))
-        tiles.push_back(match.rect.min);
-    }
+    const GameUICore* battle = ShownBattle();
+    for (int tile = 0; battle && tile < kTileCount; ++tile) tiles.push_back(TilePoint(*battle, tile));
     return tiles;
   }
 
   void TapAt(Vec2 point) {
-    if (MayTouch(point)) Tap(driver_, point);
+    if (!MayTouch(point)) return;
+    for (const std::string& handler : HandlersAt(point)) ++handlers_[handler.substr(0, handler.find('('))];
+    Tap(driver_, point);
   }
 
   void DragBetween(const std::vector<Vec2>& starts, const std::vector<Vec2>& ends) {
@@ -98,8 +100,9 @@ class Monkey {
     DragBetween(tiles, tiles);
   }
 
+  /// Now and then the very word that deletes the account.
   void TypeWord() {
-    driver_.engine().input().Type("banana");
+    driver_.engine().input().Type(random_.Range(0, 2) == 0 ? "banana" : "DELETE");
     driver_.Step();
   }
 
@@ -119,13 +122,13 @@ class Monkey {
   Driver& driver_;
   Random& random_;
   std::vector<Vec2> controls_;
-  bool askedToQuit_ = false;
+  std::map<std::string, int> screens_, handlers_;
 };
 
 Json MonkeyCommand(Driver& driver, Arguments& arguments) {
   Monkey monkey(driver);
   for (int acts = arguments.Count("a number of acts"); acts > 0; --acts) monkey.Act();
-  return {};
+  return monkey.Tally();
 }
 
 }  // namespace

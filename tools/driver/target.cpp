@@ -106,8 +106,8 @@ bool LiesBehind(const Node& hit, const Node& node) {
 }
 
 /// Empty when a touch at the point would reach the node.
-std::string ObstacleAt(Node& node, Vec2 point) {
-  Node* hit = UiRaycast(point);
+std::string ObstacleAt(const TouchMap& touches, Node& node, Vec2 point) {
+  Node* hit = touches.At(point);
   const Control* own = node.TryGet<Control>();
   if (!hit) return own ? "it takes no touches" : "";
 
@@ -117,6 +117,15 @@ std::string ObstacleAt(Node& node, Vec2 point) {
   if (!reached) return hit->path() + " is in the way";
   if (receiver && !receiver->Get<Control>().isUsable()) return receiver->path() + " is disabled";
   return {};
+}
+
+Reach ReachOn(const TouchMap& touches, const Match& match) {
+  if (!match.node) return {match.rect.center()};
+  for (const Vec2 probe : kProbes) {
+    const Vec2 point = match.rect.min + probe * match.rect.size();
+    if (ObstacleAt(touches, *match.node, point).empty()) return {point};
+  }
+  return {.obstacle = ObstacleAt(touches, *match.node, match.rect.center())};
 }
 
 }  // namespace
@@ -145,13 +154,15 @@ std::vector<Match> VisibleNodes() {
   return VisibleNodesWhere([](const Node&) { return true; });
 }
 
-Reach ReachOf(const Match& match) {
-  if (!match.node) return {match.rect.center()};
-  for (const Vec2 probe : kProbes) {
-    const Vec2 point = match.rect.min + probe * match.rect.size();
-    if (ObstacleAt(*match.node, point).empty()) return {point};
+Reach ReachOf(const Match& match) { return ReachOn(TouchMap(), match); }
+
+std::vector<LiveControl> LiveControls() {
+  const TouchMap touches;
+  std::vector<LiveControl> controls;
+  for (const Match& match : VisibleNodesWhere([](const Node& node) { return node.TryGet<Control>(); })) {
+    if (const Reach reach = ReachOn(touches, match); reach.point) controls.push_back({match.node, *reach.point});
   }
-  return {.obstacle = ObstacleAt(*match.node, match.rect.center())};
+  return controls;
 }
 
 Reach ReachOf(Driver& driver, std::string_view target) {

@@ -40,4 +40,12 @@ Reach ReachOf(const Match& match);
 /// Of the first match that a finger would reach.
 Reach ReachOf(Driver& driver, std::string_view target);
 
+struct LiveControl {
+  Node* node;
+  Vec2 point;
+};
+
+/// Every control that a finger would reach just now, in tree order.
+std::vector<LiveControl> LiveControls();
+
 }  // namespace tb::driver

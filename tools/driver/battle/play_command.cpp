@@ -1,4 +1,5 @@
-// Plays a battle to its end by touches alone.
+#include "tools/driver/battle/play_command.hpp"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -50,11 +51,6 @@ class Play {
       WaitToReach(driver_, "@GameOverSuccessClaimClick", 2 * Driver::kPatience);
   }
 
- private:
-  bool IsWalking(int wave) const {
-    return battle_->wave > wave || (battle_->wave == wave && battle_->waveEnemyCreateCost > 0);
-  }
-
   void Act() {
     if (battle_->pause->activeSelf()) {
       const Node& pause = *battle_->pause;
@@ -74,6 +70,11 @@ class Play {
     } else if (isCasual_) {
       casual_.Act();
     }
+  }
+
+ private:
+  bool IsWalking(int wave) const {
+    return battle_->wave > wave || (battle_->wave == wave && battle_->waveEnemyCreateCost > 0);
   }
 
   void PickAbility() {
@@ -162,6 +163,8 @@ Json PlayCommand(Driver& driver, Arguments& arguments) {
 }
 
 }  // namespace
+
+void AnswerBattle(Driver& driver, GameUICore& battle) { Play(driver, battle, false).Act(); }
 
 void AddBattleCommands(Driver& driver) {
   driver.commands.emplace("play", PlayCommand);
