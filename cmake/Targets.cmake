@@ -33,3 +33,10 @@ function(tb_tests folder)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
+
+# tb_soak(<name> options...): tools/soak/<name>.py on this build's programs, as the test Soak.<name>.
+function(tb_soak name)
+  add_test(NAME Soak.${name}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/soak/${name}.py
+            --bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} --jobs 2 ${ARGN})
+endfunction()

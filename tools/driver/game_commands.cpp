@@ -18,8 +18,6 @@ namespace {
 
 constexpr float kBootSeconds = 60;
 
-bool IsShown(Driver& driver, std::string_view target) { return !FindMatches(driver, target).empty(); }
-
 /// What stands in the way of a guest at the boot screen, if anything does.
 std::optional<std::string_view> BootControl(Driver& driver) {
   constexpr std::pair<std::string_view, std::string_view> kSignsAndControls[] = {
@@ -82,6 +80,14 @@ Json StoredCommand(Driver& driver, Arguments&) {
   return record.is_discarded() ? Json(*text) : record;
 }
 
+Json SavedCommand(Driver& driver, Arguments&) {
+  constexpr float kSaveSeconds = 30;
+  const Handle<PlayerDataManager> player = driver.game().manager().player();
+  const bool hasEnded = driver.WaitUntil([&] { return !player->SaveServerIsPending(); }, kSaveSeconds);
+  if (!hasEnded || IsShown(driver, kDialogMessage)) throw Failure("the server has not confirmed the save");
+  return {};
+}
+
 Json EventsCommand(Driver& driver, Arguments&) { return std::exchange(driver.game().events, {}); }
 
 Json RestartCommand(Driver& driver, Arguments& arguments) {
@@ -129,7 +135,8 @@ void CheckRecord(Driver& driver) {
   if (!manager.playerScreens()) return;
   PlayerDataSafe record = manager.player().playerData;
   if (!RepairRecord(record, manager)) return;
-  const Json repairs = Json::diff(Json::parse(ToJson(manager.player().playerData)), Json::parse(ToJson(record)));
+  const Json repairs =
+      Json::diff(Json::parse(ToJson(manager.player().playerData)), Json::parse(ToJson(record)));
   Problems::Report("broken invariant: the record needs no repair, but gets " + repairs.dump());
 }
 
@@ -141,6 +148,7 @@ void AddGameCommands(Driver& driver) {
                           {"state", StateCommand},
                           {"record", RecordCommand},
                           {"stored", StoredCommand},
+                          {"saved", SavedCommand},
                           {"events", EventsCommand},
                           {"restart", RestartCommand},
                           {"skip", SkipCommand},

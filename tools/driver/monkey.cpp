@@ -17,7 +17,6 @@ namespace tb::driver {
 namespace {
 
 constexpr std::string_view kQuitQuestion = "popup.confirm.quit.message";
-constexpr std::string_view kDialogMessage = "GameUIPopupConfirm/panel/message";
 constexpr std::string_view kConfirmHandler = ".confirmClick";
 constexpr int kLongestPauseFrames = 12;
 
@@ -63,7 +62,8 @@ class Monkey {
   bool MayTouch(Vec2 point) const {
     const std::vector<Match> message = FindMatches(driver_, kDialogMessage);
     if (message.empty() || TextOf(*message.front().node) != GameCommon::GetString(kQuitQuestion)) return true;
-    return std::ranges::none_of(HandlersAt(point), [](const std::string& handler) { return handler.ends_with(kConfirmHandler); });
+    return std::ranges::none_of(
+        HandlersAt(point), [](const std::string& handler) { return handler.ends_with(kConfirmHandler); });
   }
 
   Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * Screen::size(); }

@@ -19,12 +19,16 @@ namespace tb::driver {
 
 class Driver;
 
+/// What the confirm dialog says: a question, or a failure.
+inline constexpr std::string_view kDialogMessage = "GameUIPopupConfirm/panel/message";
+
 struct Match {
   Node* node = nullptr;  ///< Null for a bare point.
   Rect rect;             ///< In screen space; a single point for a node of the world.
 };
 
 std::vector<Match> FindMatches(Driver& driver, std::string_view target);
+inline bool IsShown(Driver& driver, std::string_view target) { return !FindMatches(driver, target).empty(); }
 /// Throws Failure when nothing matches.
 Match FirstMatch(Driver& driver, std::string_view target);
 /// Every visible node, in tree order.

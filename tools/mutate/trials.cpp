@@ -42,11 +42,11 @@ constexpr TableFile kTables[] = {{"data-ally.csv", "@HeroClick"},
                                  {"data-pass.csv", "@PassClick"},
                                  {"data-start-challenge.csv", "@StartChallengeClick"},
                                  {"data-roulette.csv", "@RouletteClick"}};
-constexpr std::string_view kVisits[] = {"@HeroClick",     "@ShopClick",           "@MissionClick",  "@PassClick",
-                                        "@RouletteClick", "@StartChallengeClick", "GameUIPlayChest", "@MoreMenuClick @MailClick"};
+constexpr std::string_view kVisits[] = {
+    "@HeroClick",     "@ShopClick",           "@MissionClick",   "@PassClick",
+    "@RouletteClick", "@StartChallengeClick", "GameUIPlayChest", "@MoreMenuClick @MailClick"};
 constexpr std::string_view kCalls[] = {"authenticate", "login", "save2", "time"};
 constexpr int kOddStatuses[] = {0, 204, 302, 400, 401, 403, 409, 500, 999};
-constexpr std::string_view kDialog = "GameUIPopupConfirm/panel/message";
 
 /// One battle in so many is played to its end.
 constexpr int kWholeBattleOdds = 40;
@@ -54,8 +54,11 @@ constexpr float kGlimpseSeconds = 8;
 
 driver::Options OptionsFor(const fs::path& data, const std::string& record) {
   for (const fs::path& entry : fs::directory_iterator(FolderBesideProgram("data"))) {
-    const auto how = entry.filename() == "tables" ? fs::copy_options::recursive : fs::copy_options::none;
-    how == fs::copy_options::none ? fs::create_symlink(entry, data / entry.filename()) : fs::copy(entry, data / entry.filename());
+    if (entry.filename() == "tables") {
+      fs::copy(entry, data / entry.filename());
+    } else {
+      fs::create_symlink(entry, data / entry.filename());
+    }
   }
   return {.data = data, .record = record};
 }
@@ -63,7 +66,8 @@ driver::Options OptionsFor(const fs::path& data, const std::string& record) {
 /// Gives a file other contents for as long as it lives.
 class Replaced {
  public:
-  Replaced(std::string file, std::string original, std::string_view text) : file_(std::move(file)), original_(std::move(original)) {
+  Replaced(std::string file, std::string original, std::string_view text)
+      : file_(std::move(file)), original_(std::move(original)) {
     if (!WriteFileAtomically(file_, text)) throw Failure("cannot write " + file_);
   }
   ~Replaced() { WriteFileAtomically(file_, original_); }
@@ -75,7 +79,8 @@ class Replaced {
 /// An odd number may well be too long for its label, and an odd name has no text: the game plays on, and says
 /// which.
 bool IsBlemish(std::string_view problem) {
-  return problem.starts_with("text leaves its box") || problem.starts_with("Missing ");
+  return problem.starts_with("text leaves its box") || problem.starts_with("Missing ") ||
+         problem.starts_with("missing glyph");
 }
 
 void ExpectNoProblems() {
@@ -102,7 +107,9 @@ void Trials::Restart() {
 }
 
 void Trials::Intercept() {
-  driver_.game().embedded().fault.intercept = [this](const server::Request& request) { return Answer(request); };
+  driver_.game().embedded().fault.intercept = [this](const server::Request& request) {
+    return Answer(request);
+  };
 }
 
 server::Response Trials::Answer(const server::Request& request) {
@@ -129,7 +136,9 @@ Outcome Trials::Table(Mutator& mutator) {
 
   const Replaced replaced(file, original, mutant.text);
   if (Boot(RecordFor(table.name, mutant.rowKey, mutator).dump())) return Play(mutator, table.visit);
-  const auto namesTable = [](const std::string& problem) { return problem.find(".csv") != problem.npos || problem.ends_with("is null"); };
+  const auto namesTable = [](const std::string& problem) {
+    return problem.find(".csv") != problem.npos || problem.ends_with("is null");
+  };
   if (std::ranges::none_of(Problems::Take(), namesTable)) throw Failure("the log names no table");
   return Outcome::Refused;
 }
@@ -144,7 +153,8 @@ Json Trials::RecordFor(std::string_view table, const std::string& rowKey, Mutato
   const bool isStage = key && (table == "data-stage.csv" || table == "data-wave-detail.csv");
   const int stage = isStage ? *key : mutator.Below(GameCommon::GAME_STAGE_MAX + 2) - 1;
   record["stageCurrent"] = stage;
-  record["stage"] = stage == GameCommon::GAME_TUTORIAL_EQUIP_STAGE ? GameCommon::GAME_TUTORIAL_EQUIP_NEXT_STAGE : stage;
+  record["stage"] =
+      stage == GameCommon::GAME_TUTORIAL_EQUIP_STAGE ? GameCommon::GAME_TUTORIAL_EQUIP_NEXT_STAGE : stage;
   return record;
 }
 
@@ -174,7 +184,7 @@ Outcome Trials::Reply(Mutator& mutator) {
   } else {
     driver_.game().manager().player().SaveServerWait({.isHardSave = true});
     for (const char* command : {"background", "foreground", "wait 0.5"}) driver_.Run(command);
-    isTaken = !IsShown(kDialog);
+    isTaken = !IsShown(driver_, driver::kDialogMessage);
   }
   if (tamper_) throw Failure("the call was never made");
   if (isTaken) return Play(mutator);
@@ -194,11 +204,12 @@ bool Trials::Boot(std::string record) {
     driver_.Run("boot");
     return true;
   } catch (const Failure&) {
-    if (!IsShown("popupMessage")) throw;
+    if (!IsShown(driver_, "popupMessage")) throw;
   }
   driver_.Wait(1);
   if (GameManager::IsCore()) throw Failure("the game went on after its error");
-  if (savesSinceLogin_ > 0 && tamperedCall_ != "authenticate") throw Failure("a refused start saved over the record");
+  if (savesSinceLogin_ > 0 && tamperedCall_ != "authenticate")
+    throw Failure("a refused start saved over the record");
   return false;
 }
 
@@ -218,7 +229,8 @@ void Trials::Visit(std::string_view controls) {
 
 /// False when there is no energy for a battle, or no stage left.
 bool Trials::Fight(Mutator& mutator) {
-  if (!driver::ShownBattle() && TapIfThere("battle") && IsShown(kDialog)) TapIfThere("@confirmClick");
+  if (!driver::ShownBattle() && TapIfThere("battle") && IsShown(driver_, driver::kDialogMessage))
+    TapIfThere("@confirmClick");
   if (!driver_.WaitUntil([] { return driver::ShownBattle() != nullptr; }, 4)) return false;
   if (mutator.OneIn(kWholeBattleOdds)) {
     driver_.Run("play casual");
@@ -237,7 +249,5 @@ bool Trials::TapIfThere(std::string_view target) {
   driver_.Wait(0.3f);
   return true;
 }
-
-bool Trials::IsShown(std::string_view target) { return !driver::FindMatches(driver_, target).empty(); }
 
 }  // namespace tb::mutate

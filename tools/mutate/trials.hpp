@@ -49,7 +49,6 @@ class Trials {
   void Visit(std::string_view controls);
   bool Fight(Mutator& mutator);
   bool TapIfThere(std::string_view target);
-  bool IsShown(std::string_view target);
 
   Announce announce_;
   /// A data folder with tables of its own.

@@ -31,6 +31,8 @@ HOUR = 3600
 SKIPS = [90, HOUR, 3 * HOUR, 13 * HOUR, 24 * HOUR, 8 * 24 * HOUR, 30 * 24 * HOUR]
 # What the game logs when a call to the server fails.
 FAULT_REPORTS = ("SaveOnCloudSciprt", "TimeOnCloudSciprt")
+# Also with a sound server: the monkey may link a games account that has a player of its own.
+REFUSALS = ("The account was not linked",)
 
 
 class Run:
@@ -84,7 +86,8 @@ class Run:
             wave = game.run("state")["battle"]["wave"]
             game.run(f"play casual {wave + self.dice.choice([1, 2, 4, 8, 20])}")
 
-        problems = [each for each in game.run("problems") if not (faulty and each.startswith(FAULT_REPORTS))]
+        expected = REFUSALS + (FAULT_REPORTS if faulty else ())
+        problems = [each for each in game.run("problems") if not each.startswith(expected)]
         if problems:
             raise DriverError("; ".join(problems))
 
@@ -115,8 +118,8 @@ def listed(counts):
 
 def main():
     parser = option_parser(__doc__)
-    parser.add_argument("--seeds", type=int, default=70)
-    parser.add_argument("--actions", type=int, default=13000, help="at least so many for each seed")
+    parser.add_argument("--seeds", type=int, default=210)
+    parser.add_argument("--actions", type=int, default=4300, help="at least so many for each seed")
     parser.add_argument("--handlers", action="store_true", help="list the taps on each handler")
     arguments = parser.parse_args()
 
