@@ -99,7 +99,7 @@ void RepairStartChallenge(PlayerRecord& record, const LobbyTables& tables) {
       Limit(entry.GotReward, 1);
     }
   }
-  Limit(record.startChallengeBadge, kCounterMax);
+  Limit(record.startChallengeBadge);
   Limit(record.startChallengeReward, static_cast<int>(GameCommon::GAME_START_CHALLENGE_CHEST.size()));
 }
 
@@ -122,7 +122,7 @@ bool RepairRecord(PlayerDataSafe& record, PlayerApp& app) {
   RepairMissions(record, app.lobbyTables());
   RepairStartChallenge(record, app.lobbyTables());
   RepairMail(record.mail);
-  Limit(record.chestLevelExp, kCounterMax);
+  Limit(record.chestLevelExp);
   Limit(record.shopGem, kCounterMax);
   Limit(record.shopGold, kCounterMax);
   Limit(record.rouletteRemain, GameCommon::GAME_ROULETTE_REWARD_COUNT);

@@ -1,6 +1,7 @@
 // What the boot screen does with the login reply: it checks it, then loads the tables and the player's
 // record.
 #include "app/boot/game_ui_loading.hpp"
+#include "app/boot/table_checks.hpp"
 #include "app/game_manager.hpp"
 #include "battle/abilities/game_ability_manager.hpp"
 #include "common/game_common.hpp"
@@ -24,6 +25,18 @@ std::optional<PlayerData> RecordRead(const std::string& text) {
   }
   Log::Info("{}", text);
   return PlayerDataFromJson(text);
+}
+
+using TableCheck = void (*)(GameManager&);
+
+bool Passes(TableCheck check, GameManager& game) {
+  try {
+    check(game);
+    return true;
+  } catch (const TableError& error) {
+    Log::Error("{}", error.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -53,27 +66,28 @@ void GameUILoading::UpdateNeededShow() {
 
 /// A table that fails is reported at once, and the others are still tried.
 Task GameUILoading::TablesLoad(bool& failed) {
-  const auto report = [&](LoginCode code) -> TableCallback {
-    return [this, &failed, code](bool loaded) {
-      if (loaded) return;
+  const auto report = [&](LoginCode code, TableCheck check) -> TableCallback {
+    return [this, &failed, code, check](bool loaded) {
+      if (loaded && Passes(check, *gameManager)) return;
       failed = true;
       LoadErrorShow(code);
     };
   };
 
   using enum LoginCode;
+  namespace check = table_checks;
   GameManager& game = *gameManager;
   Task loaders[] = {
-      game.gameCharacterManager->InitCharacterManager(*game.playerDataManager, report(HeroTable)),
-      game.gameEnemyManager->InitEnemyManager(report(EnemyTable)),
-      game.gameItemManager->InitItemManager(report(ItemTable)),
-      game.gameAbilityManager->InitAbilityManager(report(AbilityTable)),
-      game.InitChestLevel(report(ChestLevelTable)),
-      game.InitMissionData(report(MissionTable)),
-      game.InitPassData(report(PassTable)),
-      game.InitStartChallengeData(report(StartChallengeTable)),
-      game.gameStageManager->InitStageManager(*game.gameEnemyManager, report(StageTables)),
-      game.InitRouletteData(report(RouletteTable)),
+      game.gameCharacterManager->InitCharacterManager(*game.playerDataManager, report(HeroTable, check::Heroes)),
+      game.gameEnemyManager->InitEnemyManager(report(EnemyTable, check::Enemies)),
+      game.gameItemManager->InitItemManager(report(ItemTable, check::Items)),
+      game.gameAbilityManager->InitAbilityManager(report(AbilityTable, check::Abilities)),
+      game.InitChestLevel(report(ChestLevelTable, check::ChestLevels)),
+      game.InitMissionData(report(MissionTable, check::Missions)),
+      game.InitPassData(report(PassTable, check::Pass)),
+      game.InitStartChallengeData(report(StartChallengeTable, check::StartChallenges)),
+      game.gameStageManager->InitStageManager(*game.gameEnemyManager, report(StageTables, check::Stages)),
+      game.InitRouletteData(report(RouletteTable, check::Roulette)),
   };
   for (Task& loader : loaders) co_await std::move(loader);
 }

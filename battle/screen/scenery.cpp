@@ -30,7 +30,7 @@ constexpr std::array<Color, 5> kLightColors{{{0.66f, 0.68f, 0.81f},
 
 Color LightColorAt(float value) {
   constexpr int kLastStop = kLightColors.size() - 1;
-  const float place = std::max(value, 0.f) * kLastStop;
+  const float place = std::clamp(value, 0.f, 1.f) * kLastStop;
   const int stop = static_cast<int>(place);
   if (stop >= kLastStop) return kLightColors.back();
   return Lerp(kLightColors[stop], kLightColors[stop + 1], place - static_cast<float>(stop));

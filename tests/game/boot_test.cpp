@@ -1,6 +1,7 @@
 // From the first frame to "core": terms, signing in, the login reply, and every way in which that can fail.
 #include <fmt/core.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "app/boot/game_ui_loading.hpp"
@@ -212,6 +213,31 @@ TEST_F(BootTest, EveryTableHasItsCodeAndARetryLoadsItAgain) {
   }
   SignInWith("guest");
   EXPECT_EQ(Run("record")["stage"], 3);
+}
+
+TEST_F(BootTest, ATableThatReadsButCannotBePlayedStopsTheStartUp) {
+  struct Case {
+    const char *table, *part, *replacement;
+    int code;
+    const char* complaint;
+  };
+  const Case cases[] = {{"stage", "\n13,", "\n12,", 1120, "data-stage.csv at 13: the stage is missing"},
+                        {"enemy", ",Slime,", ",Slim,", 1050, "there is no template _game/Enemy/Slim"},
+                        {"enemy", ",Bat,", ",Bat,-", 1050, "data-enemy.csv at 1: health is -"}};
+  const TempFolder data;
+  data.MirrorShippedData();
+  options.data = data.path();
+  StartAtPlatformChoice();
+
+  for (const Case& each : cases) {
+    const std::string file = fmt::format("tables/data-{}.csv", each.table);
+    const std::string shipped = ReadFile(data / file).value();
+    data.Write(file, std::string(shipped).replace(shipped.find(each.part), std::strlen(each.part), each.replacement));
+    MessageAfter("guest");
+    EXPECT_THAT(Events(), Contains(LoadError(each.code))) << each.complaint;
+    EXPECT_THAT(Run("problems").dump(), HasSubstr(each.complaint));
+    data.Write(file, shipped);
+  }
 }
 
 TEST_F(BootTest, AnOutdatedGameIsSentToTheStore) {

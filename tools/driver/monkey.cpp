@@ -2,7 +2,10 @@
 #include <algorithm>
 
 #include "app/game_manager.hpp"
+#include "battle/screen/game_ui_core.hpp"
+#include "battle/world/game_world.hpp"
 #include "battle/world/tile.hpp"
+#include "engine/assets/localization.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
 #include "engine/scene/node.hpp"
@@ -17,8 +20,9 @@ namespace tb::driver {
 namespace {
 
 constexpr std::string_view kQuitQuestion = "popup.confirm.quit.message";
-constexpr std::string_view kConfirmHandler = ".confirmClick";
+constexpr std::string_view kCloseHandler = ".closeClick";
 constexpr int kLongestPauseFrames = 12;
+constexpr int kMostTapsInARow = 14;
 
 class Monkey {
  public:
@@ -29,8 +33,8 @@ class Monkey {
       int weight;
       void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{56, &Monkey::TapControl}, {8, &Monkey::TapAnywhere},
-                                        {5, &Monkey::TapTile},     {14, &Monkey::DragTile},
+    static constexpr Habit kHabits[] = {{50, &Monkey::TapControl}, {3, &Monkey::HammerControl}, {8, &Monkey::TapAnywhere},
+                                        {8, &Monkey::TapPiece},     {14, &Monkey::DragPiece},
                                         {7, &Monkey::DragControl}, {2, &Monkey::TypeWord},
                                         {5, &Monkey::PressBack},   {3, &Monkey::LeaveAndReturn}};
 
@@ -58,12 +62,14 @@ class Monkey {
     return control ? HandlersOf(*control) : std::vector<std::string>();
   }
 
-  /// While the game asks whether to quit, the one control to leave alone is the one that agrees.
+  bool IsAskedToQuit() const {
+    const std::string* question = driver_.engine().localization().Find(kQuitQuestion);
+    return question && std::ranges::any_of(FindMatches(driver_, "message"), [&](const Match& match) { return TextOf(*match.node) == *question; });
+  }
+
+  /// While the game asks whether to quit, the only control to touch is the one that closes the question.
   bool MayTouch(Vec2 point) const {
-    const std::vector<Match> message = FindMatches(driver_, kDialogMessage);
-    if (message.empty() || TextOf(*message.front().node) != GameCommon::GetString(kQuitQuestion)) return true;
-    return std::ranges::none_of(
-        HandlersAt(point), [](const std::string& handler) { return handler.ends_with(kConfirmHandler); });
+    return !IsAskedToQuit() || std::ranges::all_of(HandlersAt(point), [](const std::string& handler) { return handler.ends_with(kCloseHandler); });
   }
 
   Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * Screen::size(); }
@@ -72,12 +78,16 @@ class Monkey {
     return points.empty() ? Anywhere() : points[random_.Range(0, static_cast<int>(points.size()))];
   }
 
-  std::vector<Vec2> Tiles() {
+  static std::vector<Vec2> Tiles(bool onlyTaken) {
     std::vector<Vec2> tiles;
     const GameUICore* battle = ShownBattle();
-    for (int tile = 0; battle && tile < kTileCount; ++tile) tiles.push_back(TilePoint(*battle, tile));
+    for (int tile = 0; battle && tile < kTileCount; ++tile) {
+      if (!onlyTaken || battle->gameWorld->AllyItemGetByPosition(tile)) tiles.push_back(TilePoint(*battle, tile));
+    }
     return tiles;
   }
+
+  static std::vector<Vec2> Pieces() { return Tiles(true); }
 
   void TapAt(Vec2 point) {
     if (!MayTouch(point)) return;
@@ -92,12 +102,15 @@ class Monkey {
 
   void TapControl() { TapAt(OneOf(controls_)); }
   void TapAnywhere() { TapAt(Anywhere()); }
-  void TapTile() { TapAt(OneOf(Tiles())); }
+  void TapPiece() { TapAt(OneOf(Pieces())); }
   void DragControl() { DragBetween(controls_, {}); }
+  /// Half of the time onto another piece.
+  void DragPiece() { DragBetween(Pieces(), Tiles(random_.Range(0, 2) == 0)); }
 
-  void DragTile() {
-    const std::vector<Vec2> tiles = Tiles();
-    DragBetween(tiles, tiles);
+  /// Faster than anything opens or closes.
+  void HammerControl() {
+    const Vec2 point = OneOf(controls_);
+    for (int taps = random_.Range(2, kMostTapsInARow); taps > 0; --taps) TapAt(point);
   }
 
   /// Now and then the very word that deletes the account.
@@ -113,7 +126,7 @@ class Monkey {
 
   /// Half of the time with a finger still down.
   void LeaveAndReturn() {
-    const Vec2 point = OneOf(random_.Range(0, 2) == 0 ? controls_ : Tiles());
+    const Vec2 point = OneOf(random_.Range(0, 2) == 0 ? controls_ : Pieces());
     if (random_.Range(0, 2) == 0 && MayTouch(point)) Press(driver_, point);
     driver_.Run("background");
     driver_.Run("foreground");

@@ -16,14 +16,15 @@ from pathlib import Path
 
 from session import DriverError, Session, option_parser, player_at, veteran
 
+LAST_STAGE = 70
 PLAYERS = [
     None,
     veteran(12, 3, 200),
-    veteran(71, 15, 20000),
+    veteran(LAST_STAGE + 1, 15, 20000),
     {"stage": 1, "stageCurrent": 1, "tutorialDoneMenu": {"TutorialHero": True}},
     veteran(40, 8, 2000),
     player_at(5, stageCurrent=0) | {"tutorialDoneMenu": {}},
-    veteran(70, 14, 5000),
+    veteran(LAST_STAGE, 14, 5000),
 ]
 SIZES = ["540x960", "540x1260", "720x1440"]
 FAULTS = ["down", "fail", "garbage", "other-device", "expire", "slow 2", "slow 8", "slow 15"]
@@ -81,15 +82,21 @@ class Run:
             # A call that is still under way ends in its own time.
             game.run("wait 11")
         self.counts["ways back found"] += 1
-        # The monkey soon leaves a battle, and would never see its later waves or its end.
-        if game.run("recover") == "battle" and self.sometimes(0.25, "stretches of sensible play"):
-            wave = game.run("state")["battle"]["wave"]
-            game.run(f"play casual {wave + self.dice.choice([1, 2, 4, 8, 20])}")
+        self.play_sensibly(game, game.run("recover"))
 
         expected = REFUSALS + (FAULT_REPORTS if faulty else ())
         problems = [each for each in game.run("problems") if not each.startswith(expected)]
         if problems:
             raise DriverError("; ".join(problems))
+
+    def play_sensibly(self, game, screen):
+        """The monkey soon leaves a battle, and by itself would never see a full board, later waves or a win."""
+        if screen == "lobby" and self.dice.random() < 0.4 and game.run("record")["stageCurrent"] <= LAST_STAGE:
+            game.run("tap battle")
+            screen = game.run("recover")
+        if screen == "battle" and self.sometimes(0.5, "stretches of sensible play"):
+            wave = game.run("state")["battle"]["wave"]
+            game.run(f"play casual {wave + self.dice.choice([1, 2, 2, 4, 5, 9, 20])}")
 
     def monkey(self, game, most):
         actions = self.dice.randint(1, most)

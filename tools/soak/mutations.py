@@ -11,7 +11,7 @@ import tempfile
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 
-from session import option_parser, veteran
+from session import DriverError, option_parser, veteran
 
 SEEDS_A_PROCESS = 250
 
@@ -40,6 +40,8 @@ def run_trials(programs, record, seeds):
                 outcomes[f"{json.loads(text)} {word}"] += 1
             seed, damage = seed + 1, None
         if run.returncode != 0:
+            if not run.stdout:
+                raise DriverError(f"the trials do not start: {run.stderr}")
             fail(seed, damage, f"exit status {run.returncode} {run.stderr[:2000]}")
             seed += 1
     return outcomes
