@@ -124,8 +124,7 @@ class NewPlayerTest : public GameFixture {
   void LookAtTheGoals() {
     Run("tap @MissionClick\n tap @TabWeeklyClick\n tap @TabDailyClick");
     Change("/mission/Daily", "tap @RefreshClick\n wait 1");
-    Run("tap %GameUIPopupMissionChest\n wait 0.5");
-    EXPECT_TRUE(IsVisible("chest/one") || IsVisible("chest/two"));
+    Run("tap %GameUIPopupMissionChest\n until chest0/one");
     BackToPlayScreen();
     Change("/passRewardFree", "tap @PassClick\n wait 1\n tap @RewardGetClick\n tap GotDimed");
     BackToPlayScreen();
