@@ -1,4 +1,4 @@
-// A battle ability: a boon that the player picks at waves 1, 9 and 17 and keeps for the rest of that battle.
+// An ability: a boon picked from three cards, every eighth wave. It is lost when the battle ends.
 #pragma once
 
 #include <string>

@@ -22,7 +22,7 @@
 namespace tb {
 namespace {
 
-// The chest's scale where it drops, in the middle of the screen, and as it bursts.
+// The chest's scale as it drops, on show, and as it bursts.
 constexpr float kDroppedScale = 0.7f;
 constexpr float kCenterScale = 2.6f;
 constexpr float kBurstScale = 3 * kCenterScale;

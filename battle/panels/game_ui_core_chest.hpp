@@ -1,5 +1,4 @@
-// The supply chest that an elite enemy leaves behind: it flies to the middle of the screen, the player opens
-// it, and its items go to the standby tiles. The battle stands still meanwhile.
+// An elite's loot. One tap opens the chest and another takes its items; the battle waits for both.
 #pragma once
 
 #include <vector>

@@ -42,7 +42,7 @@ class GameUICoreSelect : public Component {
   void ViewPressEnd();
 
   int GetRefreshPrice() const;
-  /// Adds that many free re-rolls.
+  /// On top of those that are left.
   void SetRefreshFree(int count) { refreshFree += count; }
   void RefreshButtonUpdate();
   void RefreshClick();

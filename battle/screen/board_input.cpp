@@ -24,7 +24,7 @@
 namespace tb {
 namespace {
 
-/// The plane over which a held piece slides.
+/// Turns the finger's place on the screen into one in the world.
 constexpr std::string_view kDragLayer = "AllyMovingRaycastPlane";
 
 /// From the board camera: the main camera's first child camera, or without one the main camera itself.

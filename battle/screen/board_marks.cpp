@@ -28,7 +28,7 @@ void GameUICore::TileStatusUpdate(Tile& tile, int tilePosition) {
   tile.StatusSet(isSelected ? TileStatus::Selected : TileStatus::Normal);
 }
 
-/// While a hero is held, only its own twins count.
+/// A hero under the finger narrows the search to its own twins.
 bool GameUICore::HasMergePartner(const Ally& hero) const {
   const AllyInfo& info = *hero.allyInfo;
   const Ally* held = HeldHero();

@@ -247,7 +247,7 @@ class GameUICore : public Component {
   /// Positions in the enemy table, with dots between.
   void DebugSetEnemy(const std::string& text);
 
-  // ---- No screen or rule uses these (game_ui_core_extras.cpp)
+  // ---- Spare routines, which nothing calls (game_ui_core_extras.cpp)
 
   Task WaveClear();
   Task bossWavePanelShow();
@@ -294,7 +294,7 @@ class GameUICore : public Component {
   int stage = 1;
   const StageInfo* stageInfo = nullptr;
   Status status = Status::WaveClear;
-  int wave = 0;  ///< From 1; 0 before the first.
+  int wave = 0;  ///< As the player counts them.
   const WaveInfo* waveInfo = nullptr;
   std::vector<EnemyInfo> enemyInfos;
   float waveEnemyCreateCost = 0;  ///< The share of the wave that has been spawned.
@@ -322,6 +322,7 @@ class GameUICore : public Component {
  private:
   /// Touches below this height sell what they hold.
   static constexpr float kSellZoneHeight = 232;
+  /// For Light, Shadow and Nature heroes.
   static constexpr int kUpgradeSlots = 3;
 
   struct Widgets {

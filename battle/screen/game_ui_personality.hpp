@@ -1,4 +1,4 @@
-// The icon of a hero's personality: one child for each, named after it.
+// A badge for a hero's nature. It holds one picture for each personality, under that one's name.
 #pragma once
 
 #include "common/game_enums.hpp"

@@ -1,4 +1,4 @@
-// A hero on the rampart shoots at the enemy in its range that has come furthest.
+// How a hero fights from the rampart. Of all that it can reach, it goes for whoever is closest to the base.
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/units/ally.hpp"
 #include "battle/units/enemy.hpp"

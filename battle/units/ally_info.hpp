@@ -95,7 +95,7 @@ class AllyInfo {
 /// A record as shots, buffs and debuffs carry it.
 using AllyRecord = std::shared_ptr<const AllyInfo>;
 
-/// A skill at work, with the record of the hero whose skill it is.
+/// A skill at work, and who cast it.
 struct HitInfo {
   HitInfo(const GameSkill* skill, AllyRecord allyInfo) : skill(skill), allyInfo(std::move(allyInfo)) {}
 

@@ -20,6 +20,8 @@ void DamageNumber::Write(float damage, bool isCritical, Color color) {
 
 Tween DamageNumber::Pop(Vec3 point, int turn) {
   text_->node().SetLocalPosition(spots_[turn % spots_.size()]);
+  // In a crowd the newest is the one to read.
+  node().SetSiblingIndex(node().parent()->childCount() - 1);
   node().SetPosition(point);
   node().SetLocalScale(0);
   return tween::Scale(node(), 1, 0.5f).Ease(Ease::OutExpo).Loops(2, Loop::Yoyo).OnComplete([this] {

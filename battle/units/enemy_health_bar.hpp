@@ -11,7 +11,7 @@ namespace tb {
 class Slider;
 class Text;
 
-/// The first three are damage over time, by the element of the hero that caused it.
+/// Begins like `GameProperty`, so that a burn finds its icon by its hero's element.
 enum class EnemyDebuff { Fire, Ice, Electric, Slow, Stun };
 constexpr auto EnumNames(EnemyDebuff) { return Names("Fire", "Ice", "Electric", "Slow", "Stun"); }
 

@@ -1,4 +1,4 @@
-// What stands on a tile and can be dragged: a hero or an equipment item.
+// What heroes and items have in common: they stand on a tile, and the player drags and sells them.
 #pragma once
 
 #include <functional>
@@ -15,7 +15,7 @@ class Piece : public Component {
  public:
   using Callback = std::function<void()>;
 
-  /// A piece that is being dragged keeps its tile until it is dropped.
+  /// Under the finger, still the one that it was lifted from.
   virtual int tile() const = 0;
   /// In a hero's rubies or an item's emeralds.
   virtual int sellPrice() const = 0;

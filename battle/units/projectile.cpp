@@ -89,7 +89,7 @@ Task Projectile::Linger() {
   node().SetActive(false);
 }
 
-/// Whoever stands nearest to the landing point is hit, target or not.
+/// A shot is not homing: it may strike a bystander in place of its target.
 void Projectile::HitNearest() {
   const Vec3 landing = projectile->position() - GameCommon::GAME_MONSTER_HIT_OFFSET;
   const auto enemies = gameCore->gameWorld->EnemiesWithin(landing, GameCommon::GAME_HERO_ATTACK_TYPE_SINGLE);

@@ -9,7 +9,7 @@ namespace tb {
 class CameraShake : public Component {
  public:
   static void Describe(Schema<CameraShake>& schema);
-  /// A request during a shake is dropped.
+  /// Shakes do not add up: one that is running plays out alone.
   static void Invoke();
 
   void OnEnable() override;

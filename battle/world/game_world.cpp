@@ -21,7 +21,7 @@ namespace tb {
 namespace {
 
 constexpr std::string_view kItemTemplate = "_game/Item/Item";
-/// Around the edge of the board, and the centre last.
+/// The rim first, since it is nearer to the path.
 constexpr std::array kBattleFillOrder{6, 3, 0, 1, 2, 5, 8, 7, 4};
 constexpr int kFirstDeckTile = 3;
 constexpr int kShotsPerDeckHero = 10;

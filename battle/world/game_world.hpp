@@ -43,7 +43,7 @@ class GameWorld : public Component {
 
   /// `kNoTile` stands for the next free one. Without a free tile no hero comes.
   void AllyCreate(const GameCharacter& hero, int tilePosition, int stack);
-  /// Without a free standby tile the item waits in `extraItems`.
+  /// When standby is full, it queues in `extraItems`.
   void ItemCreate(const GameItem& item, int tilePosition = kNoTile);
   /// Lets the first waiting item in, if there is room.
   void ExtraItemFill();

@@ -74,7 +74,7 @@ class UnitPool {
     return index >= 0 && index < std::ssize(units_) ? units_[index].get() : nullptr;
   }
 
-  /// They stop at once, though their nodes go only at the end of the frame.
+  /// They stop at once, though their nodes outlast the call.
   void DestroyAll() {
     for (Node& child : holder_->children()) {
       child.SetActive(false);

@@ -1,4 +1,4 @@
-// Tiles 0 to 8 are the battle board, row by row from the back; 9 to 22 are the standby tiles.
+// One run of numbers covers the field: first the rampart, row by row from the back, then the standby rows.
 #pragma once
 
 #include "common/game_common.hpp"
