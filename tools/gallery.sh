@@ -62,7 +62,7 @@ tap tile:6; look hero; tap @SellPopupOpen; look sell-question; tap @SellPopupHid
 tap @MerchantClick; look merchant 1.2; tap @GameUICoreSelect.Hide
 tap @GameUICoreDamageMeter.OpenClick; look damage-meter; tap @GameUICoreDamageMeter.CloseClick
 press tile:3; move tile:4; look dragging 0.2; move tile:3; release; wait 0.5; tap @GameUICoreHeroDetail.HideClick
-play casual 19; look night 6; crowd; look crowd 2.5
+play casual 20; look night 6; crowd; look crowd 1.5
 tap @PauseClick; look pause; tap @PauseExitClick; look leave-question; tap @PauseExitPopupClick; look defeat-effect 1.2
 play idle; look defeat; tap @GameOverSuccessClaimClick; look player-level-up
 EOF
@@ -75,19 +75,23 @@ tap stageLeft; tap battle; look replay-question; tap @closeClick; tap stageRight
 tap @HeroClick; look heroes; tap unlocked/GameUIHeroFrame#0; look hero; tap @UseClick; look choose-a-slot; tap @UseCancelClick
 wheel SafeArea/scroll -30; look locked-heroes
 tap @ShopClick; look shop; tap @ChestSliverClick; look chest; tap @ChestSummonClick; look cards 2; tap GameUIPopup/Dimed
-look chest-level; back; wheel %ScrollView -30; look gold-offers; tap @GameUIBottom.PlayClick
+look chest-level; back; tap @GemFreeClick; tap GotDimed; tap @Gold02Buy; look gold-question; tap @closeClick
+tap @GameUIBottom.PlayClick
 tap @MissionClick; look daily-missions; tap @TabWeeklyClick; look weekly-missions; back
-tap @PassClick; look pass 1; tap %GameUIPopupPass/close
+tap @PassClick; look pass 1; tap @GameUIPopupPass.CloseClick
+tap @StartChallengeClick; look challenge; tap @GameUIPopupStartChallenge.CloseClick
 EOF
 
 tour menus "$(player 12)" --tester <<EOF
 boot; tap @RouletteClick; look roulette; tap @RouletteReward.Close
-tap @MoreMenuClick; look menu; tap @SettingClick; look settings; tap @LanguageClick; look languages; tap @LanguageClose
+tap @MoreMenuClick; look menu; tap @MailClick; look mail; tap @GameUIPopupMail.CloseClick; tap @SettingClick; look settings
+tap @LanguageClick; look languages; tap @LanguageClose
 tap @AccountDeleteClick; look delete-account; tap @GameUIPopupAccountDelete.closeClick; back; back; look quit-question
+tap @closeClick; tap @SettingClick$(printf '; tap @DebugButtonClick%.0s' 1 2 3 4 5); look tester
 EOF
 
-for stage in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
-  tour "land-$stage" "$(player $stage)" <<<"boot; tap battle; play casual 3; look wave 5"
+for stage in {1..15}; do
+  tour "land-$stage" "$(player $stage)" <<<"boot; tap battle; play casual 3; look wave 7"
 done
 
 exit $failed

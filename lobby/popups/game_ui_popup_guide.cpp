@@ -5,7 +5,9 @@
 #include "common/yield_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
 #include "lobby/goals/game_ui_popup_mail.hpp"
 #include "lobby/goals/game_ui_popup_start_challenge.hpp"
@@ -97,6 +99,8 @@ void GameUIPopup::HandUpdate() {
 
 Task GameUIPopup::HandShow(Handle<Node> target) {
   co_await YieldCache::WaitForEndOfFrame;
+  // A screen that is shown for the first time has not been laid out yet.
+  Layout::Rebuild(target->TryGetAbove<Canvas>()->node());
   HandClickShow(*target);
 }
 
