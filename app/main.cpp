@@ -8,6 +8,7 @@
 #include "app/size_option.hpp"
 #include "engine/assets/files.hpp"
 #include "engine/assets/sprite.hpp"
+#include "engine/audio/audio_output.hpp"
 #include "engine/core/version.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/time.hpp"
@@ -36,6 +37,7 @@ void Play(const Options& options) {
        .services = {.settings = options.settings, .useDesktop = true}},
       clock);
   window.SetIcon(tb::Sprite::Find("_game/Title/AppIcon"));
+  application.engine().system<tb::AudioOutput>().Open();
   application.Start();
   window.Run(application.engine());
   application.Close([] { std::this_thread::sleep_for(std::chrono::duration<float>(tb::Time::kStep)); });

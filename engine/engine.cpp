@@ -8,6 +8,7 @@
 #include "engine/assets/localization.hpp"
 #include "engine/assets/preferences.hpp"
 #include "engine/assets/schema.hpp"
+#include "engine/audio/audio_output.hpp"
 #include "engine/components.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -154,6 +155,7 @@ void Engine::SetAspect(float aspect) {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(state_->paused, paused) == paused) return;
   if (paused) state_->input.Cancel();
+  system<AudioOutput>().SetSuspended(paused);
   state_->scenes.ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); });
   Log::Flush();
 }

@@ -15,10 +15,15 @@ class AudioClip {
  public:
   struct Info {
     std::string path;
+    /// What the build has made of the recipe.
+    std::string file;
     float seconds = 0;
   };
 
   AudioClip() = default;
+  /// Empty when there is no such sound.
+  static AudioClip Find(std::string_view path);
+  /// The same, but an absent one counts as a problem.
   static AudioClip Load(std::string_view path);
 
   explicit operator bool() const { return info_ != nullptr; }
