@@ -10,6 +10,8 @@
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "player/player_data_manager.hpp"
+#include "player/sync/login_request.hpp"
+#include "player/sync/server_call.hpp"
 #include "services/pending_call.hpp"
 
 namespace tb {
@@ -22,23 +24,6 @@ constexpr std::string_view kBackendLoginFailed = "error.008";
 
 constexpr const char* kPrefAppleToken = "AppleIdentityToken";
 constexpr float kLoginCallShare = 0.75f;
-
-struct LoginRequest {
-  explicit LoginRequest(const DeviceFacts& device)
-      : deviceId(device.uniqueIdentifier),
-        applicationPlatform(PlatformName(device.platform)),
-        version(std::to_string(GameCommon::VersionCodeGet())) {}
-
-  std::string ToJson() const {
-    return nlohmann::ordered_json{
-        {"deviceId", deviceId}, {"applicationPlatform", applicationPlatform}, {"version", version}}
-        .dump();
-  }
-
-  std::string deviceId;
-  std::string applicationPlatform;
-  std::string version;
-};
 
 }  // namespace
 
@@ -116,8 +101,8 @@ Task GameUILoading::GameServerSignIn(Credential credential) {
 
   LoginCallBegin(session->userName);
   PendingCall<std::string> login;
-  gameManager->gameServerClient->Rpc(session, "login", LoginRequest(services().device->facts()).ToJson(),
-                                     login.completion());
+  gameManager->gameServerClient->Rpc(
+      session, "login", LoginRequest(services().device->facts()).ToJson().dump(), login.completion());
   co_await login.Arrival();
   if (!login.ok()) co_return fail(login.error());
 
@@ -136,10 +121,8 @@ Task GameUILoading::BackendDeviceSignIn() {
     co_await BackendLogin(player.value());
   } else if (player.error().empty()) {
     SignInErrorShow(kGuestSignInFailed);
-  } else if (IsHostUnreachable(player.error())) {
-    SignInErrorShow("error.internet");
   } else {
-    ErrorShow(GameCommon::GetString("error"), player.error());
+    ErrorShow(GameCommon::GetString("error"), BackendErrorText(player.error()));
   }
 }
 
@@ -162,7 +145,7 @@ Task GameUILoading::BackendLogin(std::string playerIdentifier) {
 
   LoginCallBegin(playerIdentifier);
   PendingCall<std::string> login;
-  services().backend->CloudFunctionCall("login", request.ToJson(), login.completion());
+  services().backend->CloudFunctionCall("login", request.ToJson().dump(), login.completion());
   co_await login.Arrival();
 
   const std::optional<LoginReply> reply = login.ok() ? LoginReply::Parse(login.value()) : std::nullopt;

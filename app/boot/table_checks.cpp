@@ -11,6 +11,7 @@
 #include "engine/assets/templates.hpp"
 #include "engine/engine.hpp"
 #include "lobby/shop/game_ui_shop.hpp"
+#include "player/player_data_manager.hpp"
 
 namespace tb::table_checks {
 namespace {
@@ -29,6 +30,8 @@ constexpr Range kSeconds{0, 60};
 constexpr Range kEnemySpeed{0.05, 100};
 constexpr Range kEnemiesInWave{0.001, 1000};
 
+constexpr int kRouletteSlots = 8;
+
 /// A row, or a whole file, that complaints are about.
 class Place {
  public:
@@ -42,7 +45,8 @@ class Place {
 
   void NeedWithin(std::string_view what, double value, Range range) const {
     if (value >= range.least && value <= range.most) return;
-    Need(false, fmt::format("{} is {:g}, and must be from {:g} to {:g}", what, value, range.least, range.most));
+    Need(false,
+         fmt::format("{} is {:g}, and must be from {:g} to {:g}", what, value, range.least, range.most));
   }
 
   void NeedTemplate(const std::string& path) const {
@@ -102,7 +106,8 @@ void Enemies(GameManager& game) {
 void Items(GameManager& game) {
   constexpr std::string_view kFile = "data-item.csv";
   const GameItemManager& items = *game.gameItemManager;
-  for (const GameItem& item : items.itemList) Place(kFile, item.id).NeedWithin("amount", item.amount, kFactor);
+  for (const GameItem& item : items.itemList)
+    Place(kFile, item.id).NeedWithin("amount", item.amount, kFactor);
   // The equipment tutorial merges the chest's two items, and has the merchant sell what they make.
   const GameItemManager::Items pair = items.GetTutorialItems();
   Place(kFile).Need(!pair.empty() && pair.front()->isMerge && items.GetNextLevel(*pair.front()),
@@ -111,7 +116,8 @@ void Items(GameManager& game) {
 
 void Abilities(GameManager& game) {
   for (const GameAbility& ability : game.gameAbilityManager->abilityList) {
-    for (const int value : ability.values) Place("data-ability.csv", ability.id).NeedWithin("a value", value, kFactor);
+    for (const int value : ability.values)
+      Place("data-ability.csv", ability.id).NeedWithin("a value", value, kFactor);
   }
 }
 
@@ -137,6 +143,9 @@ void Missions(GameManager& game) {
 }
 
 void Pass(GameManager& game) {
+  for (int id = 0; id < PlayerDataManager::PassLevelMax(); ++id) {
+    Place("data-pass.csv", id).Need(game.passData.Find(id), "the level is missing");
+  }
   for (const PassData& level : game.passData) {
     const Place row("data-pass.csv", level.id);
     row.NeedWithin("freeAmount", level.freeAmount, kStat);
@@ -163,7 +172,11 @@ void Stages(GameManager& game) {
 }
 
 void Roulette(GameManager& game) {
-  for (const RouletteData& slot : game.rouletteData) Place("data-roulette.csv", slot.id).NeedWithin("amount", slot.amount, kStat);
+  for (int id = 0; id < kRouletteSlots; ++id) {
+    Place("data-roulette.csv", id).Need(game.rouletteData.Find(std::to_string(id)), "the slot is missing");
+  }
+  for (const RouletteData& slot : game.rouletteData)
+    Place("data-roulette.csv", slot.id).NeedWithin("amount", slot.amount, kStat);
 }
 
 }  // namespace tb::table_checks

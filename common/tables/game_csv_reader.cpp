@@ -17,6 +17,8 @@ using Rows = std::vector<GameCSVReader::Row>;
 enum class Repeats { Drop, Keep };
 
 constexpr char kQuote = '"';
+/// Taken off both ends of a cell.
+constexpr char TRIM_CHARS = kQuote;
 
 /// A comma splits when an even number of quotes follows it on its line.
 Pieces SplitCells(std::string_view line) {
@@ -34,8 +36,8 @@ Pieces SplitCells(std::string_view line) {
 }
 
 std::string Clean(std::string_view cell) {
-  while (cell.starts_with(kQuote)) cell.remove_prefix(1);
-  while (cell.ends_with(kQuote)) cell.remove_suffix(1);
+  while (cell.starts_with(TRIM_CHARS)) cell.remove_prefix(1);
+  while (cell.ends_with(TRIM_CHARS)) cell.remove_suffix(1);
   return ReplaceAll(ReplaceAll(ReplaceAll(cell, "\\", ""), "<br>", "\n"), "<c>", ",");
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/sprite.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/owned.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/svg.hpp"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr glm::ivec2 kSmallestWindow{90, 160};
 constexpr int kIconSize = 128;
-/// A signal does not end a wait for events, so a minimised game looks up this often.
-constexpr int kMinimisedWaitMs = 500;
+/// Neither a signal nor a server's reply ends a wait for events, so a minimised game looks up this often.
+constexpr int kMinimisedWaitMs = 100;
 
 void PressKey(const SDL_KeyboardEvent& key, Input& input) {
   const SDL_Keycode code = key.keysym.sym;
@@ -55,6 +56,8 @@ void Window::Run(Engine& engine) {
   while (!engine.quitRequested()) {
     SDL_Event event;
     if (engine.isPaused() && !engine.runInBackground) {
+      // The game stands still, but a request that is on its way goes on: it may carry the player's last save.
+      Guarded("Services", [&engine] { engine.pollServices.Emit(); });
       if (SDL_WaitEventTimeout(&event, kMinimisedWaitMs)) Dispatch(event, engine);
       pacer = FramePacer(FramePacer::Clock::now());
       continue;

@@ -110,7 +110,8 @@ void SaveExchange::Send() {
   const std::string record = ToJson(record_.ToPlayerData());
   // Not the payload itself: the device identifier is a guest's password.
   Log::Info("save2 {}", record);
-  nlohmann::ordered_json payload{{"Value", record}, {"deviceId", DeviceIdOf(gameManager)}};
+  const std::string& deviceId = gameManager.services().device->facts().uniqueIdentifier;
+  nlohmann::ordered_json payload{{"Value", record}, {"deviceId", deviceId}};
   if (!GameCommon::IS_GAME_SERVER) payload["Request"] = RequestJson(next_);
   ServerCall(gameManager, session_, "save2", payload,
              {*this, [this](const auto& reply) { SendEnded(reply); }});

@@ -14,8 +14,6 @@
 
 namespace tb {
 
-const std::string& DeviceIdOf(PlayerApp& app) { return app.services().device->facts().uniqueIdentifier; }
-
 void ServerCall(PlayerApp& app, SessionPtr session, std::string name, const nlohmann::ordered_json& payload,
                 Completion<std::string> done) {
   std::string text = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -15,8 +15,6 @@ class PlayerApp;
 
 inline constexpr std::string_view kStatusDeviceIdNotSame = "deviceIdNotSame";
 
-const std::string& DeviceIdOf(PlayerApp& app);
-
 /// Calls the game server with that session, or the backend. With no session it fails, a frame later.
 void ServerCall(PlayerApp& app, SessionPtr session, std::string name, const nlohmann::ordered_json& payload,
                 Completion<std::string> done);

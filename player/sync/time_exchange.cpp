@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "player/player_app.hpp"
+#include "player/sync/login_request.hpp"
 #include "player/sync/server_call.hpp"
 #include "services/services.hpp"
 
@@ -34,10 +35,7 @@ DateTime TimeRead(const std::string& text) {
 void TimeExchange::Request() {
   gameManager.screensOrNone().WaitingShow();
   Log::Info("ServerTimeWait");
-  const nlohmann::ordered_json payload{
-      {"deviceId", DeviceIdOf(gameManager)},
-      {"applicationPlatform", PlatformName(gameManager.services().device->facts().platform)},
-      {"version", std::to_string(GameCommon::VersionCodeGet())}};
+  const LoginRequest request(gameManager.services().device->facts());
   const auto answered = [this](const ServiceResult<std::string>& reply) {
     if (reply.ok()) {
       TimeOnCloudSciprtResponse(reply.value());
@@ -45,7 +43,7 @@ void TimeExchange::Request() {
       TimeOnCloudSciprtError(reply.error());
     }
   };
-  ServerCall(gameManager, gameManager.serverSession(), "time", payload, {*this, answered});
+  ServerCall(gameManager, gameManager.serverSession(), "time", request.ToJson(), {*this, answered});
 }
 
 void TimeExchange::TimeOnCloudSciprtResponse(const std::string& reply) {

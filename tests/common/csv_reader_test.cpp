@@ -26,20 +26,20 @@ std::vector<std::string> SplitByPattern(const std::string& text, const std::rege
 
 /// The table format as regular expressions: plain to read, but only good for short lines.
 Rows ReadByPatterns(std::string text) {
-  static const std::regex lineBreak("\r\n|\n\r|\n|\r");
-  static const std::regex comma(R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))");
+  static const std::regex LINE_SPLIT_RE("\r\n|\n\r|\n|\r");
+  static const std::regex SPLIT_RE(R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))");
   static const std::vector<std::pair<std::regex, std::string>> cleaning = {
       {std::regex(R"(^"+|"+$|\\)"), ""}, {std::regex("<br>"), "\n"}, {std::regex("<c>"), ","}};
 
   std::ranges::replace(text, '\t', ',');
   std::vector<std::string> lines;
-  for (const std::string& line : SplitByPattern(text, lineBreak)) {
+  for (const std::string& line : SplitByPattern(text, LINE_SPLIT_RE)) {
     if (!line.empty() && std::ranges::count(lines, line) == 0) lines.push_back(line);
   }
   Rows rows;
   for (size_t i = 1; i < lines.size(); ++i) {
-    const auto header = SplitByPattern(lines[0], comma);
-    auto cells = SplitByPattern(lines[i], comma);
+    const auto header = SplitByPattern(lines[0], SPLIT_RE);
+    auto cells = SplitByPattern(lines[i], SPLIT_RE);
     if (cells[0].empty()) continue;
     rows.emplace_back();
     for (size_t j = 0; j < header.size() && j < cells.size(); ++j) {

@@ -222,6 +222,8 @@ TEST_F(BootTest, ATableThatReadsButCannotBePlayedStopsTheStartUp) {
     const char* complaint;
   };
   const Case cases[] = {{"stage", "\n13,", "\n12,", 1120, "data-stage.csv at 13: the stage is missing"},
+                        {"pass", "\n40,", "\n140,", 1100, "data-pass.csv at 40: the level is missing"},
+                        {"roulette", "\n7,", "\n8,", 1130, "data-roulette.csv at 7: the slot is missing"},
                         {"enemy", ",Slime,", ",Slim,", 1050, "there is no template _game/Enemy/Slim"},
                         {"enemy", ",Bat,", ",Bat,-", 1050, "data-enemy.csv at 1: health is -"}};
   const TempFolder data;
@@ -232,7 +234,8 @@ TEST_F(BootTest, ATableThatReadsButCannotBePlayedStopsTheStartUp) {
   for (const Case& each : cases) {
     const std::string file = fmt::format("tables/data-{}.csv", each.table);
     const std::string shipped = ReadFile(data / file).value();
-    data.Write(file, std::string(shipped).replace(shipped.find(each.part), std::strlen(each.part), each.replacement));
+    data.Write(file, std::string(shipped).replace(shipped.find(each.part), std::strlen(each.part),
+                                                  each.replacement));
     MessageAfter("guest");
     EXPECT_THAT(Events(), Contains(LoadError(each.code))) << each.complaint;
     EXPECT_THAT(Run("problems").dump(), HasSubstr(each.complaint));

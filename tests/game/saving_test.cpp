@@ -51,6 +51,15 @@ TEST_F(SavingTest, ClosingSendsAWaitingSaveAndAKillDoesNot) {
   EXPECT_EQ(StoredMark(), 4);
 }
 
+TEST_F(SavingTest, AGameThatIsKilledInTheBackgroundHasSaved) {
+  Run("fault slow 2");
+  Save(1);
+  Run("wait 1");
+  Save(2);
+  Run("background\nwait 5\nrestart kill");
+  EXPECT_EQ(StoredMark(), 2);
+}
+
 TEST_F(SavingTest, ClosingWaitsThreeSecondsAtMost) {
   Run("fault slow 9");
   Save(1);

@@ -59,8 +59,8 @@ Json Driver::Run(std::string_view line) {
 void Driver::Step() {
   if (engine().quitRequested()) throw Failure("the game has quit");
   game_->LetFramePass();
-  // As in the window, the game stands still in the background.
-  if (engine().isPaused() && !engine().runInBackground) return;
+  // As in the window, the game stands still in the background while its requests go on.
+  if (engine().isPaused() && !engine().runInBackground) return engine().pollServices.Emit();
   const double update = Milliseconds([this] { engine().Step(); });
   if (frameTimes) {
     Renderer& painter = renderer();
