@@ -1,4 +1,4 @@
-// The one object that lives for the whole run. It leads from "loading" to "core" and back, holds the tables,
+// The application, there from launch to exit. It leads from "loading" to "core" and back, holds the tables,
 // the screens and the session, and is what the layers below know as their application.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The preferences that more than one part of the game reads, and the words they hold.
+// The keys of the shared preferences, and the words they hold.
 #pragma once
 
 #include <string>

@@ -50,7 +50,7 @@ class SoundManager : public Component {
 
   void InitSoundManager(const SoundApp& app) { gameManager = &app; }
 
-  /// An effect that finds every player busy is dropped.
+  /// Nothing is heard when no player is free.
   void EffectPlay(SoundEffect soundEffect);
   /// The first effect player that is silent, or null.
   AudioSource* EffectPlayerGet() const;

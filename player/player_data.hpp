@@ -73,7 +73,7 @@ struct PlayerRecord {
   std::vector<Hero> heroSlot;
   /// The stage selected for play.
   int stageCurrent = -1;
-  /// The best wave reached on the highest unlocked stage.
+  /// How far the player has come in `stage`, in waves.
   int highestRecord = 0;
   int chestLevelExp = 0;
   /// The ids of the wave chests earned and not yet claimed.

@@ -206,7 +206,7 @@ Task GameUILoading::CoreActivate() {
 }
 
 void GameUILoading::ProgressShow(float share, std::string_view captionKey) {
-  // To one decimal place, halves going to the even digit.
+  // Tenths of a percent; a tie rounds to even.
   const double percent = std::nearbyint(share * 1000.0) / 10;
   slider->SetValue(share);
   sliderText->SetText(fmt::format("{}...{:g}%", GameCommon::GetString(captionKey), percent));

@@ -45,7 +45,7 @@ class GameCharacterManager {
   std::vector<GameCharacter*> UnlockedList();
   std::vector<GameCharacter*> LockedList();
 
-  /// Up to `number` different heroes of that quality that are not locked.
+  /// Draws up to `number` different heroes of one quality, passing over the locked ones.
   std::vector<GameCharacter*> SummonRandom(GameQuality quality, int number);
   /// Who receives a "Card" + quality reward; -1 for any other reward, or when nobody can.
   int SummonRandomHeroIndex(Rewards reward);

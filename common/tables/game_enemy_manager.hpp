@@ -13,7 +13,7 @@ struct GameEnemy {
   GameEnemy() = default;
   explicit GameEnemy(const TableRow& row);
 
-  /// The share of a whole wave that one such enemy fills. Its health, strike and bounty scale with it.
+  /// How much of its wave a single one counts for. Its health, strike and bounty scale with it.
   float CostGet(int waveIndex) const { return cost - costChange * static_cast<float>(waveIndex); }
 
   int id = 0;
