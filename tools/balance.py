@@ -2,6 +2,7 @@
 """Measures the game's balance by playing it, and fits the stages' health to it.
 
   stages  wins of the idle player, the starting deck and a deck at par, on the first stages and every fifth
+  walls   wins of a deck at par on every stage, ten to a row
   heroes  wins on one stage with each hero swapped into or out of the starting deck
   fit     writes stage_health.json so that a deck at par wins three battles in four; run make_stages.py next
 """
@@ -57,6 +58,12 @@ class Bench:
             minutes = [result["seconds"] / 60 for result in runs[-1] if result["won"]] or [0]
             print(f"| {stage} | {' | '.join(map(percent_won, runs))} | {min(minutes):.1f} to {max(minutes):.1f} |", flush=True)
 
+    def walls(self):
+        print("| stages |" + " |" * 10 + "\n|" + "---|" * 11)
+        for first in range(1, make_stages.LAST_STAGE + 1, 10):
+            wins = [percent_won(self.battles(stage, par_levels(stage))) for stage in range(first, first + 10)]
+            print(f"| {first} to {first + 9} | {' | '.join(wins)} |", flush=True)
+
     def heroes(self, stage=25):
         def swapped(pairs):
             def one(seed):
@@ -107,7 +114,7 @@ def set_health(table, stage, health):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("task", choices=["stages", "heroes", "fit"])
+    parser.add_argument("task", choices=["stages", "walls", "heroes", "fit"])
     parser.add_argument("--seeds", type=int, default=48)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--driver", default=DRIVER)

@@ -61,7 +61,7 @@ boot; tap battle; look abilities 2.5; play casual 4; look boss-wave 7; play casu
 tap tile:6; look hero; tap @SellPopupOpen; look sell-question; tap @SellPopupHideClick; tap @GameUICoreHeroDetail.HideClick
 tap @MerchantClick; look merchant 1.2; tap @GameUICoreSelect.Hide
 tap @GameUICoreDamageMeter.OpenClick; look damage-meter; tap @GameUICoreDamageMeter.CloseClick
-press tile:3; move tile:4; look dragging 0.2; move tile:3; release; wait 0.5; tap @GameUICoreHeroDetail.HideClick
+press tile:6; move tile:4; look dragging 0.2; release; wait 0.5
 play casual 20; look night 6; crowd; look crowd 1.5
 tap @PauseClick; look pause; tap @PauseExitClick; look leave-question; tap @PauseExitPopupClick; look defeat-effect 1.2
 play idle; look defeat; tap @GameOverSuccessClaimClick; look player-level-up
