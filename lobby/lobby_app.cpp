@@ -38,10 +38,14 @@ void LobbyApp::ScreenShow(Node& screen) {
 
 void LobbyApp::BackKeyPress() {
   GameUIPopup& popups = *gameUIPopup;
-  if (popups.confirm->IsActive() && !popups.confirm->IsCloseShown()) {
+  if (popups.IsBusy()) return;
+  const auto closeAll = [&popups] {
     popups.Hide();
+    popups.HandUpdate();
+  };
+  if (popups.confirm->IsActive() && !popups.confirm->IsCloseShown()) {
     popups.confirm->Hide();
-    return;
+    return closeAll();
   }
   // As a tap would: a new chest level, or the tutorial's next lesson, is still to be shown.
   if (popups.chest->IsResultShown()) return popups.CloseClick();
@@ -49,7 +53,7 @@ void LobbyApp::BackKeyPress() {
                                                         popups.settings.get(),   popups.levelUp.get(),
                                                         popups.chestLevel.get(), popups.mission.get()};
   for (const Popup* popup : closable) {
-    if (popup->IsActive()) return popups.Hide();
+    if (popup->IsActive()) return closeAll();
   }
   popups.confirm->Show(
       GameCommon::GetString("popup.confirm.quit.title"), GameCommon::GetString("popup.confirm.quit.message"),

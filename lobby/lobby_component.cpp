@@ -1,9 +1,16 @@
 #include "lobby/lobby_component.hpp"
 
 #include "common/tables/game_character_manager.hpp"
+#include "common/yield_cache.hpp"
 #include "engine/assets/templates.hpp"
+#include "lobby/popups/game_ui_popup.hpp"
 
 namespace tb {
+namespace {
+
+constexpr float kRevealSeconds = 0.2f;
+
+}  // namespace
 
 void LobbyComponent::BindAll(Node& root, LobbyApp& app) {
   root.Visit([&app](Node& node) {
@@ -21,12 +28,28 @@ Node& LobbyComponent::Spawn(std::string_view templatePath, Node& parent) const {
   return copy;
 }
 
-RewardsParam LobbyComponent::Grant(RewardsParam reward) const {
+RewardsParam LobbyComponent::Grant(RewardsParam reward, bool redrawTopBar) const {
   if (PlayerDataManager::RewardsIsCard(reward.rewards) && reward.heroId == -1) {
     reward.heroId = gameManager->characterManager().SummonRandomHeroIndex(reward.rewards);
   }
-  player().GoodsGive(reward, true);
+  player().GoodsGive(reward, redrawTopBar);
   return reward;
+}
+
+const Wait& LobbyComponent::RewardReveal(Node& slot) const {
+  PlaySound(SoundEffect::RewardGet);
+  tween::Scale(slot, 1, kRevealSeconds).Ease(Ease::OutBack);
+  return YieldCache::WaitForSeconds(kRevealSeconds);
+}
+
+std::string LobbyComponent::UnlockText(int stage) {
+  return GameCommon::GetString("common.reachStageUnlock", {std::to_string(stage)});
+}
+
+void Popup::CloseClick() {
+  PlaySound(SoundEffect::Close);
+  Hide();
+  popups().HandUpdate();
 }
 
 }  // namespace tb

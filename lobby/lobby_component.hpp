@@ -1,6 +1,7 @@
 // What every screen, popup, row and card of the lobby builds on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/game_common.hpp"
@@ -25,7 +26,11 @@ class LobbyComponent : public Component {
   GameUIPopup& popups() const { return *gameManager->gameUIPopup; }
   void PlaySound(SoundEffect effect) const { gameManager->sound().EffectPlay(effect); }
   /// Grants a reward. Cards that name no hero go to a random one of their quality; the answer says which.
-  RewardsParam Grant(RewardsParam reward) const;
+  RewardsParam Grant(RewardsParam reward, bool redrawTopBar = true) const;
+  /// Pops in a reward that waits at scale 0. The answer is the wait until it is there.
+  const Wait& RewardReveal(Node& slot) const;
+  /// Says which stage unlocks something.
+  static std::string UnlockText(int stage);
 
   LobbyApp* gameManager = nullptr;
 
@@ -40,6 +45,8 @@ class Popup : public LobbyComponent {
   virtual void Init(GameUIPopup& /*popupManager*/) { Hide(); }
   virtual void Hide() { node().SetActive(false); }
   bool IsActive() const { return node().activeSelf(); }
+  /// The close button of a popup that opens without the manager's dim.
+  void CloseClick();
 };
 
 }  // namespace tb

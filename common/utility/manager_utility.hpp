@@ -1,4 +1,4 @@
-// A box of small general-purpose operations. No screen or rule of the game needs them.
+// A toolbox for developers, gathered under one name. The game runs without it.
 #pragma once
 
 #include "common/utility/data_utility.hpp"

@@ -59,7 +59,7 @@ struct SceneUtility {
   /// They are no longer its children when this returns.
   static void RemoveAllChildren(Object object);
   static void SortChild(Node& parent, const CompareAction& compare);
-  /// Of the main camera when none is given.
+  /// A null camera stands for the main one.
   static bool InCamera(Object object, const Camera* camera = nullptr);
   static bool DistanceIsOver(Vec2 p1, Vec2 p2, float distance) {
     return glm::dot(p1 - p2, p1 - p2) >= distance * distance;

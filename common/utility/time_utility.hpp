@@ -63,7 +63,7 @@ struct TimeUtility {
   static void IncreaseDatetimeOffset(int by) { SetDatetimeOffset(_dt_offset + by); }
   static int GetDatetimeOffset() { return _dt_offset; }
 
-  /// Milliseconds since 1970 from the first time server that answers, or 0. Blocks for up to 3 s a server.
+  /// Unix time in milliseconds by the network, or 0. Each silent server holds the caller up for 3 s.
   static std::int64_t CurrentTimeServerMillis();
   static std::int64_t CurrentTimeServerMillis(const std::string& server);
 

@@ -1,3 +1,4 @@
+// Downloads for the utilities, apart from the traffic with the game server.
 #pragma once
 
 #include <string>

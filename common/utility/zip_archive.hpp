@@ -1,3 +1,4 @@
+// Zip archives, read from memory.
 #pragma once
 
 #include <map>

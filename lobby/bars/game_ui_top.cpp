@@ -52,8 +52,13 @@ void GameUITop::DisplayFront() { node().Get<Canvas>().sortOrder = kBeforePopups;
 
 void GameUITop::DisplayBack() { node().Get<Canvas>().sortOrder = kBehindPopups; }
 
-void GameUITop::GemCountFake(int count) {
-  gem->SetText(GroupThousands(ParseInt64(ReplaceAll(gem->text(), ",", "")).value_or(0) + count));
+std::int64_t GameUITop::GemsShown() const { return ParseInt64(ReplaceAll(gem->text(), ",", "")).value_or(0); }
+
+void GameUITop::GemCountFake(int count) { gem->SetText(GroupThousands(GemsShown() + count)); }
+
+void GameUITop::GemLand() {
+  // The energy's tick may have redrawn the bar while the gem was in the air.
+  if (GemsShown() < player().GemGet()) GemCountFake(1);
 }
 
 }  // namespace tb

@@ -1,6 +1,8 @@
 // The bar over the lobby: the player's level, energy, gold and gems.
 #pragma once
 
+#include <cstdint>
+
 #include "lobby/lobby_component.hpp"
 
 namespace tb {
@@ -21,10 +23,14 @@ class GameUITop : public LobbyComponent {
   void DisplayBack();
   /// Counts the shown gems up ahead of the next redraw.
   void GemCountFake(int count);
+  /// Counts one flying gem, up to what the player really has.
+  void GemLand();
 
   Handle<Node> gemIcon;
 
  private:
+  std::int64_t GemsShown() const;
+
   Handle<Text> energy, energyTime, gold, gem, level;
   Handle<Slider> levelSlider;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/yield_cache.hpp"
-#include "lobby/popups/game_ui_popup.hpp"
 
 namespace tb {
 namespace time_left {
@@ -45,12 +44,6 @@ std::string RoughDays(TimeSpan left) {
 void CountdownPopup::Hide() {
   TimerStop();
   Popup::Hide();
-}
-
-void CountdownPopup::CloseClick() {
-  PlaySound(SoundEffect::Close);
-  Hide();
-  popups().HandUpdate();
 }
 
 void CountdownPopup::TimerStart() {

@@ -24,7 +24,6 @@ std::string RoughDays(TimeSpan left);
 class CountdownPopup : public Popup {
  public:
   void Hide() override;
-  void CloseClick();
 
   /// Runs `TimeUpdate` now and then every second, until the popup is hidden.
   void TimerStart();

@@ -58,12 +58,6 @@ void GameUIPopupMail::Show() {
   popups().HandUpdate();
 }
 
-void GameUIPopupMail::CloseClick() {
-  PlaySound(SoundEffect::Close);
-  Hide();
-  popups().HandUpdate();
-}
-
 Node& GameUIPopupMail::MailGOGet() {
   for (Node& row : itemGroup->children()) {
     if (row.activeSelf()) continue;

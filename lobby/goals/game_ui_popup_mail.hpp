@@ -13,7 +13,6 @@ class GameUIPopupMail : public Popup {
 
   void Init(GameUIPopup& popupManager) override;
   void Show();
-  void CloseClick();
   /// A row that is not in use, made if there is none.
   Node& MailGOGet();
 

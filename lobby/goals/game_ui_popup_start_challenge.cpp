@@ -172,7 +172,7 @@ void GameUIPopupStartChallengeItem::GemsFly(int gems) {
                            .startPosition = gem->position(),
                            .endPosition = top->gemIcon->position(),
                            .action = allLanded,
-                           .actionMiddle = [top] { top->GemCountFake(1); }});
+                           .actionMiddle = [top] { top->GemLand(); }});
 }
 
 // ---- A chest

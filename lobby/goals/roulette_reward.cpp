@@ -105,30 +105,29 @@ void RouletteReward::SpinRoulette() {
   player().playerData.rouletteTime = player().TimerGet();
   DisplayUpdate();
 
-  const float from = WheelAngle();
+  const float from = restAngle_;
   const float to = from + targetAngle + kFullTurn * static_cast<float>(numberOfFullRotations);
+  restAngle_ = std::fmod(to, kFullTurn);
+  GiveReward();
   tween::Spin(*roulette, {0, 0, from}, {0, 0, to}, spinDuration).Ease(rotationEase).OnComplete([this] {
     isSpinning = false;
-    GiveReward();
+    popups().ShowGot({prize_});
+    gameManager->gameUITop->DisplayUpdate();
     closeButton->SetInteractable(true);
   });
 }
 
 void RouletteReward::GiveReward() {
-  const int segment = SegmentAt(WheelAngle(), static_cast<int>(rewards.size()));
+  const int segment = SegmentAt(restAngle_, static_cast<int>(rewards.size()));
   Log::Info("보상이 지급되었습니다: {}", segment);
-  popups().ShowGot({Grant(SegmentReward(segment))});
-  player().SaveServerWait({.saveType = SaveType::None}, [this] { gameManager->gameUITop->DisplayUpdate(); });
+  prize_ = Grant(SegmentReward(segment), false);
+  player().SaveServerWait({.saveType = SaveType::None});
 }
 
 // Segment i is drawn i steps counter-clockwise of the first, and the first is centred under the pointer.
 int RouletteReward::SegmentAt(float angle, int segmentCount) {
   const float step = kFullTurn / static_cast<float>(segmentCount);
   return static_cast<int>(std::floor((kFullTurn + step / 2 - angle) / step)) % segmentCount;
-}
-
-float RouletteReward::WheelAngle() const {
-  return std::fmod(ToEuler(roulette->localRotation()).z + kFullTurn, kFullTurn);
 }
 
 RewardsParam RouletteReward::SegmentReward(int segment) const {

@@ -1,5 +1,5 @@
-// The roulette: a wheel of eight rewards with five spins a day. The first is free, the others take an offer,
-// and the wheel rests after each.
+// The wheel of fortune. A day's first spin costs nothing and later ones take an offer; after each it needs a
+// rest.
 #pragma once
 
 #include <string>
@@ -26,6 +26,8 @@ class RouletteReward : public CountdownPopup {
 
   void StartSpin();
   void SpinRoulette();
+  /// Pays as the wheel sets off, so that no save holds a spent spin without its prize. The player is told
+  /// when the wheel stops.
   void GiveReward();
   /// The segment under the pointer when the wheel is turned by that many degrees, from 0 up to 360.
   static int SegmentAt(float angle, int segmentCount);
@@ -34,7 +36,6 @@ class RouletteReward : public CountdownPopup {
   /// All of it, since the day's refill may come while the popup is open.
   void TimeUpdate() override { DisplayUpdate(); }
   bool SpinIsFree() const;
-  float WheelAngle() const;
   RewardsParam SegmentReward(int segment) const;
 
   /// Its first children are the segments.
@@ -55,6 +56,9 @@ class RouletteReward : public CountdownPopup {
 
   bool isSpinning = false;
   float targetAngle = 0;
+  /// Where the wheel stands, or will when it has stopped: from 0 up to 360.
+  float restAngle_ = 0;
+  RewardsParam prize_;
 };
 
 }  // namespace tb

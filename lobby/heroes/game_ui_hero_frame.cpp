@@ -53,8 +53,7 @@ void GameUIHeroFrame::Show(const GameCharacter& hero, int cardCount) {
   auto& button = node().Get<MultiImageButtonGray>();
   button.SetGray(false);
   if (status != HeroLevelStatus::Normal) button.SetGray(true, isLocked ? "" : "Character");
-  reach->SetText(isLocked ? GameCommon::GetString("common.reachStageUnlock", {std::to_string(hero.reach)})
-                          : "");
+  reach->SetText(isLocked ? UnlockText(hero.reach) : "");
   cardSlider->node().SetActive(!isLocked);
   if (isLocked) {
     level->SetText("");

@@ -110,7 +110,7 @@ void GameUIPopupHeroDetail::StatsShow() {
 std::string GameUIPopupHeroDetail::HintGet() const {
   switch (player().HeroLevelStatusGet(hero())) {
     case HeroLevelStatus::Locked:
-      return GameCommon::GetString("common.reachStageUnlock", {std::to_string(hero().reach)});
+      return UnlockText(hero().reach);
     case HeroLevelStatus::Unlocked: {
       if (player().HeroLevelUpIsPossible(hero())) return {};
       const Chest source = EnumFromInt<Chest>(ToInt(hero().quality)).value_or(Chest::Gold);

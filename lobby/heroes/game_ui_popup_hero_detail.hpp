@@ -37,7 +37,7 @@ class GameUIPopupHeroDetail : public Popup {
   Task CloseRun();
 
   std::optional<AllyInfo> allyInfo;
-  /// The panel that scales in and out.
+  /// The part that pops; the popup's own node keeps its size.
   Handle<Node> heroDetail;
   Handle<Text> heroName, skillDesc, canGet;
   Handle<GameUIHeroFrame> heroFrame;

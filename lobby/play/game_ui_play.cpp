@@ -242,8 +242,7 @@ bool GameUIPlay::MissionUnlockCheck() {
   const bool locked = player().MissionIsLocked();
   PlaySound(locked ? SoundEffect::Close : SoundEffect::Open);
   if (locked) {
-    popups().MessageShow(GameCommon::GetString("common.reachStageUnlock",
-                                               {std::to_string(GameCommon::GAME_MISSION_UNLOCK_STAGE)}));
+    popups().MessageShow(UnlockText(GameCommon::GAME_MISSION_UNLOCK_STAGE));
   }
   return !locked;
 }

@@ -16,7 +16,7 @@ class GameUIPlay : public LobbyComponent {
   static void Describe(Schema<GameUIPlay>& schema);
 
   void Init(LobbyApp& app);
-  /// The way back to the lobby from everywhere.
+  /// Also undoes what a battle leaves behind: its speed, its camera and its screen.
   void Show();
   bool IsShow() const { return node().activeSelf(); }
 

@@ -30,7 +30,7 @@ namespace tb {
 namespace {
 
 constexpr float kDimSeconds = 0.05f;
-constexpr float kRevealSeconds = 0.2f;
+constexpr float kTapTextSeconds = 0.2f;
 constexpr float kShutterSeconds = 0.3f;
 constexpr float kShutterClear = 1, kShutterCovered = -1;
 
@@ -184,8 +184,8 @@ Task GameUIPopup::DimedHide() { return DimFadeOut(Dimed); }
 Task GameUIPopup::GotDimedHide() { return DimFadeOut(GotDimed); }
 
 Task GameUIPopup::TapTextShow(Handle<Text> text, Handle<Image> dim) {
-  tween::ColorTo(*text, kWhite, kRevealSeconds);
-  co_await YieldCache::WaitForSeconds(kRevealSeconds);
+  tween::ColorTo(*text, kWhite, kTapTextSeconds);
+  co_await YieldCache::WaitForSeconds(kTapTextSeconds);
   SetTappable(*dim, true);
 }
 
@@ -226,9 +226,7 @@ Task GameUIPopup::GotReveal() {
   co_await GotDimedShow();
   for (Node* slot : GotSlots()) {
     if (!slot->activeSelf()) break;
-    PlaySound(SoundEffect::RewardGet);
-    tween::Scale(*slot, 1, kRevealSeconds).Ease(Ease::OutBack);
-    co_await YieldCache::WaitForSeconds(kRevealSeconds);
+    co_await RewardReveal(*slot);
   }
   co_await TapTextShow(GotTapToContinue, GotDimed);
 }
@@ -272,6 +270,8 @@ void GameUIPopup::MessageShow(const std::string& text) {
                         .RealTime()
                         .KeepAlive();
 }
+
+bool GameUIPopup::IsBusy() const { return waiting->activeSelf() || shutter->node().activeSelf(); }
 
 Task GameUIPopup::ShutterWipe(float from, float to) {
   tween::Value(*shutter, from, to, kShutterSeconds, [this](float blend) {

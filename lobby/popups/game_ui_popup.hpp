@@ -87,9 +87,11 @@ class GameUIPopup : public LobbyComponent {
   void WaitingHide() { waiting->SetActive(false); }
   Task ShutterShow();
   void ShutterHide(bool immediate);
+  /// The waiting sign or the shutter is up, and keeps the player from what lies under it.
+  bool IsBusy() const;
 
   // The lobby's tutorial.
-  /// The player stands at the stage that follows the hero tutorial and has not done the step.
+  /// The lessons belong to the first real stage: the player is there, and this one is still to do.
   bool TutorialIsOpen(TutorialDoneMenu step) const;
   /// It is open, and the player has the means to do it: a spotlight allows nothing else.
   bool TutorialIsDue(TutorialDoneMenu step) const;

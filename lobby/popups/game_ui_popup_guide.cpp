@@ -83,6 +83,11 @@ void GameUIPopup::Update() {
 }
 
 void GameUIPopup::HandUpdate() {
+  // Under a spotlight there is just one control to point at.
+  if (!spotlights_.empty()) {
+    if (!confirm->IsActive()) StartTask(HandShow(spotlights_.back().target));
+    return;
+  }
   if (!player().TutorialDoneMenuGet(TutorialDoneMenu::TutorialEquipment) ||
       !player().TutorialDoneMenuGet(TutorialDoneMenu::ShopSummon)) {
     return;
@@ -101,7 +106,7 @@ Task GameUIPopup::HandShow(Handle<Node> target) {
   co_await YieldCache::WaitForEndOfFrame;
   // A screen that is shown for the first time has not been laid out yet.
   Layout::Rebuild(target->TryGetAbove<Canvas>()->node());
-  HandClickShow(*target);
+  if (target->activeInHierarchy()) HandClickShow(*target);
 }
 
 void GameUIPopup::HandClickShow(const Node& target) {

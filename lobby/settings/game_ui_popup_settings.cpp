@@ -107,12 +107,6 @@ void GameUIPopupSettings::Hide() {
   languagePopup->SetActive(false);
 }
 
-void GameUIPopupSettings::SettingsClose() {
-  PlaySound(SoundEffect::Close);
-  Hide();
-  popups().HandUpdate();
-}
-
 // ---- Switches
 
 GameUIPopupSettings::Switch::Switch(const Node& row)

@@ -25,7 +25,7 @@ class GameUIPopupSettings : public Popup {
   void Init(GameUIPopup& popupManager) override;
   void Show();
   void Hide() override;
-  void SettingsClose();
+  void SettingsClose() { CloseClick(); }
 
   // Switches and language.
   void SoundDisplayUpdate();

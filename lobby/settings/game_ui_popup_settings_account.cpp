@@ -52,7 +52,7 @@ void GameUIPopupSettings::AccountCopyClick() {
 void GameUIPopupSettings::AccountGoogleClick() {
   if (!gameManager->IsClientLoggedIn()) return SignInAgain();
   if (LoginPlatformGet() != kLoginGoogle) {
-    // On the manager: the back key closes this popup, and the server links the account all the same.
+    // On the manager: whatever closes this popup, the server links the account all the same.
     popups().StartTask(GoogleLink());
     return;
   }

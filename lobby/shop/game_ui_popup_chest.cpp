@@ -25,7 +25,6 @@ constexpr int chestCardCount[][kQualities.size()] = {{15, 0, 0}, {220, 1, 0}, {5
 /// By Chest.
 constexpr std::array kOpenChallenges{StartChallenge::ChestOpenBronze, StartChallenge::ChestOpenSilver,
                                      StartChallenge::ChestOpenGold};
-constexpr float kRevealSeconds = 0.2f;
 
 }  // namespace
 
@@ -86,8 +85,7 @@ void GameUIPopupChest::PriceShow() {
   chestPopupButton->SetInteractable(!isLocked && (keys > 0 || hasGems));
 
   chestPopupLock->SetActive(isLocked);
-  checkPopupLockText->SetText(GameCommon::GetString("common.reachStageUnlock",
-                                                    {std::to_string(GameCommon::SHOP_CHEST_UNLOCK_STAGE)}));
+  checkPopupLockText->SetText(UnlockText(GameCommon::SHOP_CHEST_UNLOCK_STAGE));
 
   chestPopupButtonGem->SetActive(!isLocked && keys <= 0);
   chestPopupButtonGemText->SetText(std::to_string(price));
@@ -173,10 +171,7 @@ void GameUIPopupChest::SummonSetShow() {
 
 Task GameUIPopupChest::SummonShowRun() {
   for (Node& cell : GotRewardItems0->children()) {
-    if (!cell.activeSelf()) continue;
-    PlaySound(SoundEffect::RewardGet);
-    tween::Scale(cell, 1, kRevealSeconds).Ease(Ease::OutBack);
-    co_await YieldCache::WaitForSeconds(kRevealSeconds);
+    if (cell.activeSelf()) co_await RewardReveal(cell);
   }
   co_await YieldCache::WaitForSeconds(0.1f);
 }

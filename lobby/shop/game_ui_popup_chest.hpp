@@ -34,7 +34,7 @@ class GameUIPopupChest : public Popup {
   Task SummonShowRun();
   bool IsResultShown() const { return Got->activeInHierarchy(); }
 
-  /// The last summon raised the chest level. The popup manager clears it when it tells the player.
+  /// A new chest level has been reached, and the popup manager has yet to tell the player.
   bool isLevelUp = false;
 
  private:

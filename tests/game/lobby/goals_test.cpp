@@ -1,4 +1,4 @@
-// The missions, the season pass, the start challenge, the roulette and the mailbox, by touches.
+// The side features of the play screen and what they pay, by touches.
 #include <fmt/core.h>
 
 #include "app/game_manager.hpp"
@@ -263,7 +263,11 @@ TEST_F(GoalsTest, AChallengeTaskPaysOnceAndItsRewardsFlyToTheirCounters) {
   Run("wait 0.2");
   EXPECT_EQ(TextAt("badges/amount"), "0");
   EXPECT_EQ(Count("poolGoods/gem"), 10);
-  Run("wait 1.2");
+  // As the energy's tick would.
+  manager().playerScreens()->TopDisplayUpdate();
+  Run("wait 0.8");
+  EXPECT_EQ(TextAt("SafeArea/gem/amount"), player().GemDisplay());
+  Run("wait 0.4");
   EXPECT_EQ(TextAt("badges/amount"), "10");
   EXPECT_EQ(TextAt("SafeArea/gem/amount"), player().GemDisplay());
   EXPECT_EQ(GainSince(before), Amounts({{"Gem", 10}}));
@@ -334,6 +338,21 @@ TEST_F(GoalsTest, TheWheelCannotBeLeftWhileItTurnsAndARestartDoesNotSkipItsRest)
   Run("tap @RouletteClick");
   EXPECT_FALSE(IsVisible("@StartSpin"));
   EXPECT_THAT(TextAt("resting/label"), StartsWith("4 : "));
+}
+
+TEST_F(GoalsTest, ASpinThatIsCutShortIsStillPaid) {
+  BootWith();
+  int left = 5;
+  // The free spin, and then one through an offer.
+  for (const char* restart : {"restart", "restart kill"}) {
+    const Amounts before = Wealth();
+    Run("wait 4\n tap @RouletteClick\n tap @StartSpin\n wait 1");
+    EXPECT_FALSE(IsVisible("GotDimed"));
+    Run(fmt::format("{}\n boot", restart));
+    EXPECT_EQ(Run("record")["rouletteRemain"], --left);
+    EXPECT_EQ(GainSince(before).size(), 1) << restart;
+    Skip(5 * kMinute);
+  }
 }
 
 TEST_F(GoalsTest, TheMailboxPaysEachMailOnceEvenWhenNoonReordersItWhileOpen) {

@@ -178,6 +178,13 @@ TEST_F(MainRoadTest, TheRewardPanelShowsEightAtMostAndClosesOnlyOnceRevealed) {
   EXPECT_FALSE(IsVisible("Got"));
 }
 
+TEST_F(MainRoadTest, TheBackKeyDoesNothingBehindTheShutter) {
+  BootAt(6);
+  Run("tap @GameUIPlay.PlayClick\n back");
+  EXPECT_TRUE(IsVisible("front/shutter"));
+  EXPECT_FALSE(IsVisible("@confirmClick"));
+}
+
 TEST_F(MainRoadTest, TheBackKeyAsksBeforeItQuitsWithTheLastSaveSent) {
   BootAt(6, R"({"waveChest": ["5-0"]})");
   Run("tap GameUIPlayChest\n back\n back\n tap @closeClick\n back");

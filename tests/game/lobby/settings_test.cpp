@@ -48,7 +48,8 @@ TEST_F(SettingsTest, TheSwitchesActAtOnceAndAreRemembered) {
   EXPECT_FALSE(manager().sound().bgmPlayer->isPlaying());
 
   Run(fmt::format("restart\nboot\n{}", kOpen));
-  for (const char* shown : {"push/toggleOn", "sound/toggleOff", "music/iconOff"}) EXPECT_TRUE(IsVisible(shown)) << shown;
+  for (const char* shown : {"push/toggleOn", "sound/toggleOff", "music/iconOff"})
+    EXPECT_TRUE(IsVisible(shown)) << shown;
   Run("tap @PushClick\ntap @MusicClick");
   EXPECT_TRUE(desktop().reminders.scheduled().empty());
   EXPECT_TRUE(manager().sound().bgmPlayer->isPlaying());
@@ -165,8 +166,9 @@ TEST_P(AccountTest, AFailedLinkSaysWhyAndLeavesAGuest) {
   EXPECT_EQ(player().StageGet(), -1);
 }
 
-TEST_P(AccountTest, ALinkOutlastsTheBackKey) {
+TEST_P(AccountTest, TheBackKeyDoesNothingWhileALinkIsAwaited) {
   Run("wait 4\nfault slow 2\ntap @AccountGoogleClick\nback");
+  EXPECT_TRUE(IsVisible("front/waiting") && IsVisible("@AccountGoogleClick"));
   EXPECT_EQ(Message(), Localized("settings.account.linkGoogle.success"));
   EXPECT_EQ(LoginPlatformGet(), kLoginGoogle);
 }
@@ -199,7 +201,8 @@ TEST_P(AccountTest, ADeletionThatFailsSaysSoAndKeepsTheRecord) {
 }
 
 TEST_P(AccountTest, AnAccountCanBeDeletedFromAPausedBattle) {
-  Run("back\ntap @MoreMenuHideClick\ntap @GameUIPlay.PlayClick\ntap @GameUICoreAbility.Click\ntap @PauseClick\ntap @SettingClick");
+  Run("back\ntap @MoreMenuHideClick\ntap @GameUIPlay.PlayClick\ntap @GameUICoreAbility.Click\ntap "
+      "@PauseClick\ntap @SettingClick");
   Delete();
   Run("tap @LoginPlatformGuestClick\nboot");
   EXPECT_EQ(player().StageGet(), -1);

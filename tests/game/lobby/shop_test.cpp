@@ -24,8 +24,8 @@ using testing::Not;
 class ShopTest : public GameFixture {
  protected:
   void Enter(std::string_view goods, int stage = 12, int chestLevelExp = 0) {
-    Boot(fmt::format(R"({{"stage": {0}, "stageCurrent": {0}, "goods": {{{1}}}, "chestLevelExp": {2}}})", stage,
-                     goods, chestLevelExp));
+    Boot(fmt::format(R"({{"stage": {0}, "stageCurrent": {0}, "goods": {{{1}}}, "chestLevelExp": {2}}})",
+                     stage, goods, chestLevelExp));
     Run("tap @ShopClick\nevents");
   }
 
@@ -148,7 +148,8 @@ TEST_F(ShopTest, AChestTakesAKeyBeforeGemsAndGivesTheCardsThatItShows) {
       // On a card, which must let the tap through.
       driver::Tap(driver(), Vec2(At("card0").position()));
     }
-    EXPECT_THAT(Events(), ElementsAre(fmt::format("Shop_Chest_Key{}", chest), fmt::format("Shop_Chest_Gem_{}", chest)));
+    EXPECT_THAT(Events(),
+                ElementsAre(fmt::format("Shop_Chest_Key{}", chest), fmt::format("Shop_Chest_Gem_{}", chest)));
 
     Run(fmt::format("restart\nboot\ntap @ShopClick\ntap @{}\nuntil offer", handler));
     EXPECT_EQ(Cards(), cards);
@@ -173,7 +174,8 @@ TEST_F(ShopTest, TheBetterChestsAreLockedBeforeStageFive) {
 TEST_F(ShopTest, ANewChestLevelIsShownOnceAlsoAfterTheBackKey) {
   for (const char* leave : {"tap GameUIPopup/Dimed", "until card0\nback"}) {
     Enter(R"("KeyBronze": 1)", 12, 90);
-    Run(fmt::format("tap @ChestBronzeClick\ntap @ChestSummonClick\n{}\nuntil GameUIPopupChestLevel/levelUp", leave));
+    Run(fmt::format("tap @ChestBronzeClick\ntap @ChestSummonClick\n{}\nuntil GameUIPopupChestLevel/levelUp",
+                    leave));
     EXPECT_THAT(Events(), Contains("Shop_Chest_Level_2"));
     EXPECT_EQ(TextAt("page/level"), "Lv.2");
     Run("tap @ChestLevelPopupClose\nwait 2");
@@ -202,8 +204,9 @@ TEST_F(ShopTest, ANewPlayerIsLedThroughTheFirstChestAndTheFirstLevelUp) {
     const auto follow = [&](std::string_view control, std::string_view lesson) {
       driver::WaitToReach(driver(), control);
       EXPECT_EQ(TextAt("mask/bottomText"), Localized(fmt::format("tutorial.menu.{}", lesson)));
-      // The question whether to quit puts the hand away.
-      EXPECT_TRUE(withBackKey || IsVisible("GameUIPopup/hand"));
+      Run("wait 0.1");
+      EXPECT_TRUE(IsVisible("GameUIPopup/hand"));
+      EXPECT_NEAR(At("GameUIPopup/hand").position().x, At(control).position().x, 1) << lesson;
       EXPECT_FALSE(CanTap("@PlayClick") || CanTap("@GemFreeClick") || CanTap("@ChestPopupClose"));
       Run(fmt::format("tap {}\nwait 0.2", control));
     };
@@ -234,6 +237,14 @@ TEST_F(ShopTest, ANewPlayerIsLedThroughTheFirstChestAndTheFirstLevelUp) {
   }
 }
 
+TEST_F(ShopTest, TheShelvesReachDownToTheTabsOnATallPhone) {
+  options.size = {540, 1170};
+  Enter("");
+  const float gap = At("groupGold").worldRect().min.y - At("@ShopClick").worldRect().max.y;
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, 100);
+}
+
 TEST(CardStacksTest, CardsAreSharedOutWholeAndRoughlyEvenly) {
   using enum GameQuality;
   const struct {
@@ -242,8 +253,8 @@ TEST(CardStacksTest, CardsAreSharedOutWholeAndRoughlyEvenly) {
     int heroes;
     std::size_t stacks;
     int low, high;
-  } cases[] = {{10, Normal, 6, 1, 10, 10},    {15, Normal, 6, 2, 5, 10},   {150, Elite, 6, 2, 52, 98},
-               {300, Normal, 6, 3, 70, 130},  {301, Normal, 6, 4, 52, 98}, {530, Normal, 2, 2, 186, 345},
+  } cases[] = {{10, Normal, 6, 1, 10, 10},   {15, Normal, 6, 2, 5, 10},   {150, Elite, 6, 2, 52, 98},
+               {300, Normal, 6, 3, 70, 130}, {301, Normal, 6, 4, 52, 98}, {530, Normal, 2, 2, 186, 345},
                {20, Epic, 3, 1, 20, 20}};
   Random random(1);
   for (const auto& c : cases) {
