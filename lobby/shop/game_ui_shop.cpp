@@ -6,7 +6,6 @@
 #include "common/tables/lobby_tables.hpp"
 #include "common/widgets/multi_image_button.hpp"
 #include "engine/assets/schema.hpp"
-#include "engine/ui/layout.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "lobby/popups/game_ui_popup.hpp"
@@ -56,8 +55,6 @@ void GameUIShop::Show() {
   FreeGemUpdate();
   popups().Close();
   if (popups().TutorialIsDue(TutorialDoneMenu::ShopSummon)) {
-    // The hand is placed before this frame's layout, which on a first visit is the shelves' first.
-    Layout::Rebuild(node());
     popups().TutorialShow(*chestButton.front(), TutorialDoneMenu::ShopSummon, 1);
   }
   popups().HandUpdate();
