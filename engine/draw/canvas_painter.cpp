@@ -77,16 +77,17 @@ void CanvasPainter::Paint(const MeshDraw& mesh) {
   for (const UiVertex& vertex : vertices) bounds = Including(bounds, Apply(toPixels_, vertex.position));
   if (!IsInView(bounds)) return;
 
-  const AtlasRegion region =
-      mesh.sprite ? pictures_.Get(mesh.sprite, DensityOf(mesh, vertices)) : AtlasRegion{};
+  const std::optional<AtlasRegion> region =
+      mesh.sprite ? pictures_.GetInTime(mesh.sprite, DensityOf(mesh, vertices)) : AtlasRegion{};
+  if (!region) return;
   const auto corner = [&](const UiVertex& vertex) {
     return TriangleBatch::Vertex{Apply(toPixels_, vertex.position),
-                                 region.Map(vertex.uv),
+                                 region->Map(vertex.uv),
                                  Premultiplied(vertex.color, mesh.additive),
                                  {.gray = gray_}};
   };
   for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-    batch_.AddTriangle({region.texture, clip_},
+    batch_.AddTriangle({region->texture, clip_},
                        {corner(vertices[i]), corner(vertices[i + 1]), corner(vertices[i + 2])});
   }
 }
@@ -142,8 +143,8 @@ void CanvasPainter::PaintGlyphs(const TextDraw& text, const Mat4& toPixels, cons
     const Vec2 pen = Apply(toPixels, Vec3(origin, 0));
     const float reach = 2 * placed.size * pixelsPerUnit;
     if (!IsInView({pen - reach, pen + reach})) continue;
-    const PictureCache::Glyph& glyph = pictures_.Get(placed.id, placed.size * pixelsPerUnit);
-    if (glyph.bounds.isEmpty()) continue;
+    const PictureCache::Glyph* glyph = pictures_.GetInTime(placed.id, placed.size * pixelsPerUnit);
+    if (!glyph || glyph->bounds.isEmpty()) continue;
 
     // In texels of the field. The edge is one pixel soft, and all of that must lie within the field.
     const float halfSoft = std::min(kEm / (placed.size * pixelsPerUnit) / 2, float{GlyphField::kInside});
@@ -152,11 +153,11 @@ void CanvasPainter::PaintGlyphs(const TextDraw& text, const Mat4& toPixels, cons
     const float bias = 0.5f - gain * (kOutside - spread) / kRange;
 
     const Vec2 blank((kOutside - spread - halfSoft) / kEm);
-    const Vec2 blankShare = blank / glyph.bounds.size();
-    const Rect area{origin + (glyph.bounds.min + blank) * placed.size,
-                    origin + (glyph.bounds.max - blank) * placed.size};
+    const Vec2 blankShare = blank / glyph->bounds.size();
+    const Rect area{origin + (glyph->bounds.min + blank) * placed.size,
+                    origin + (glyph->bounds.max - blank) * placed.size};
     const Vec4 own = placed.color.value_or(text.color);
-    PaintQuad(toPixels, area, glyph.region, {blankShare, 1.0f - blankShare},
+    PaintQuad(toPixels, area, glyph->region, {blankShare, 1.0f - blankShare},
               pass.color.value_or(own) * text.tint, {gain, bias, gray_});
   }
 }

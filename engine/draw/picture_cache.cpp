@@ -1,6 +1,7 @@
 #include "engine/draw/picture_cache.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/assets/files.hpp"
@@ -34,10 +35,22 @@ AtlasRegion PictureCache::Get(const Sprite& sprite, float density) {
   return rasters.emplace_back(Raster{density, atlas_.Add(Paint(sprite, size))}).region;
 }
 
-const PictureCache::Glyph& PictureCache::Get(GlyphId id, float pixelsPerEm) {
+std::optional<AtlasRegion> PictureCache::GetInTime(const Sprite& sprite, float density) {
+  if (!IsLate()) return Get(sprite, density);
+  const std::vector<Raster>& rasters = sprites_[sprite->path];
+  if (rasters.empty()) return std::nullopt;
+  return std::ranges::min(rasters, {},
+                          [&](const Raster& raster) { return std::abs(raster.density - density); })
+      .region;
+}
+
+const PictureCache::Glyph* PictureCache::GetInTime(GlyphId id, float pixelsPerEm) {
   const int detail = pixelsPerEm > kMostEnlargedField * GlyphField::kEm ? 2 : 1;
-  const auto [entry, isNew] = glyphs_.try_emplace(detail << 24 | id.face << 16 | id.index);
-  if (isNew) {
+  const std::uint32_t key = detail << 24 | id.face << 16 | id.index;
+  auto entry = glyphs_.find(key);
+  if (entry == glyphs_.end()) {
+    if (IsLate()) return nullptr;
+    entry = glyphs_.try_emplace(key).first;
     if (const GlyphField field = MakeGlyphField(id, detail); !field.distances.empty()) {
       const Vec2 size(field.distances.size());
       const Vec2 bottomLeft = field.topLeft - Vec2(0, size.y);
@@ -45,16 +58,19 @@ const PictureCache::Glyph& PictureCache::Get(GlyphId id, float pixelsPerEm) {
       entry->second = {atlas_.Add(field.distances), {bottomLeft / em, (bottomLeft + size) / em}};
     }
   }
-  return entry->second;
+  return &entry->second;
 }
 
-void PictureCache::Trim() {
+void PictureCache::BeginFrame(Clock::time_point deadline) {
+  deadline_ = deadline;
   if (std::exchange(refilling_, false)) workingBytes_ = atlas_.bytes();
   if (atlas_.bytes() <= workingBytes_ + kSpareBytes) return;
   atlas_ = {};
   sprites_.clear();
   glyphs_.clear();
   refilling_ = true;
+  // What is on the screen already must not blink.
+  deadline_ = Clock::time_point::max();
 }
 
 Bitmap PictureCache::Paint(const Sprite& sprite, glm::ivec2 size) const {

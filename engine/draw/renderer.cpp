@@ -8,6 +8,11 @@
 #include "engine/screen.hpp"
 
 namespace tb {
+namespace {
+
+constexpr std::chrono::milliseconds kTimeForNewPictures{30};
+
+}  // namespace
 
 struct Renderer::State {
   Vec4 BindSprite(const Sprite& sprite) {
@@ -30,14 +35,15 @@ struct Renderer::State {
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(glm::ivec2 size) {
+void Renderer::Draw(glm::ivec2 size, Frame kind) {
   auto& [pictures, world, batch, list, frame] = *state_;
   if (!frame || frame->size() != size) frame.emplace(size, gl::Framebuffer::Options{});
 
   // The interface is prepared first: a new picture for the atlas would have to wait for all drawing under
   // way.
-  pictures.Trim();
   BuildDrawList(list);
+  using Clock = PictureCache::Clock;
+  pictures.BeginFrame(kind == Frame::Live ? Clock::now() + kTimeForNewPictures : Clock::time_point::max());
   CanvasPainter(pictures, batch, size).Paint(list);
 
   world.Draw(*frame);

@@ -13,8 +13,12 @@ class Renderer {
   Renderer();
   ~Renderer();
 
+  /// A screen that is shown for the first time can need more new sprites and glyphs than one frame has time
+  /// to make. A `Live` frame leaves the rest to the next ones; a `Still` is complete, however long it takes.
+  enum class Frame { Still, Live };
+
   /// Draws into a picture of its own with that many pixels. GL may still be at it when this returns.
-  void Draw(glm::ivec2 size);
+  void Draw(glm::ivec2 size, Frame kind = Frame::Still);
 
   // What to do with the frame that was drawn last.
   void WaitUntilDrawn() const;

@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/world/model.hpp"
+#include "engine/world/model/model_file.hpp"
 #include "engine/world/portrait.hpp"
 
 namespace tb {
@@ -64,6 +65,42 @@ void Clear(Color color) {
 struct WorldRenderer::Passes {
   explicit Passes(SpriteBinder bindSprite) : quads(std::move(bindSprite)) {}
 
+  void Paint(const WorldView& view, Color sky, Sights sights, const gl::Framebuffer& target) {
+    const glm::ivec2 size = target.size();
+    backdrop.Refresh(view, size, sky, sights.scenery);
+
+    if (!canvas || canvas->size() != size)
+      canvas.emplace(size, gl::Framebuffer::Options{.depth = true, .samples = kWorldSamples});
+    canvas->Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    backdrop.Show(view);
+    // Nearest first while depth can save work, farthest first for what is seen through.
+    const Vec3 ahead = view.rotation * -kForward;
+    std::ranges::stable_sort(
+        sights.figures, {}, [&](const Figure& figure) { return glm::dot(Vec3(figure.transform[3]), ahead); });
+    models.PaintOpaque(view, sights.figures);
+    quads.PaintShadows(view, sights.shadows);
+    std::ranges::reverse(sights.figures);
+    models.PaintTranslucent(view, sights.figures);
+    quads.PaintParticles(view, sights.particles);
+    glDisable(GL_DEPTH_TEST);
+    canvas->CopyTo(target);
+  }
+
+  /// Software GL compiles a shader when it first draws with it, and a canvas gets its memory when it is first
+  /// touched. A box drawn in every way, before there is any world, spares the first real frame both.
+  void Rehearse(const gl::Framebuffer& target) {
+    const WorldView view{.halfSize = Vec2(10)};
+    const std::vector<Figure> boxes{{.file = &box}, {.file = &box, .color = kWhite.WithAlpha(0.5f)}};
+    Paint(view, kBlack, {.scenery = boxes, .figures = boxes}, target);
+    canvas->Bind();
+    quads.Rehearse(view);
+    portraits.PaintOpaque(view, boxes);
+    portraits.PaintTranslucent(view, boxes);
+    glDisable(GL_DEPTH_TEST);
+  }
+
+  const ModelFile box{{Primitive{.color = kWhite, .secondColor = kWhite}}};
   QuadPainter quads;
   Backdrop backdrop;
   ModelPainter models{{}};
@@ -77,7 +114,7 @@ WorldRenderer::WorldRenderer(SpriteBinder bindSprite)
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::Draw(const gl::Framebuffer& target) {
-  auto& [quads, backdrop, models, portraits, canvas] = *passes_;
+  if (!passes_->canvas) passes_->Rehearse(target);
   const Camera* camera = Camera::Main();
   const Color sky = camera ? camera->background : kBlack;
   Sights sights;
@@ -91,24 +128,7 @@ void WorldRenderer::Draw(const gl::Framebuffer& target) {
   const WorldView view{camera->node().position(), camera->node().rotation(),
                        camera->orthographicSize * Vec2(size) / static_cast<float>(size.y),
                        sights.sun.value_or(Sunlight{})};
-  backdrop.Refresh(view, size, sky, sights.scenery);
-
-  if (!canvas || canvas->size() != size)
-    canvas.emplace(size, gl::Framebuffer::Options{.depth = true, .samples = kWorldSamples});
-  canvas->Bind();
-  glClear(GL_DEPTH_BUFFER_BIT);
-  backdrop.Show(view);
-  // Nearest first while depth can save work, farthest first for what is seen through.
-  const Vec3 ahead = camera->viewDirection();
-  std::ranges::stable_sort(sights.figures, {},
-                           [&](const Figure& figure) { return glm::dot(Vec3(figure.transform[3]), ahead); });
-  models.PaintOpaque(view, sights.figures);
-  quads.PaintShadows(view, sights.shadows);
-  std::ranges::reverse(sights.figures);
-  models.PaintTranslucent(view, sights.figures);
-  quads.PaintParticles(view, sights.particles);
-  glDisable(GL_DEPTH_TEST);
-  canvas->CopyTo(target);
+  passes_->Paint(view, sky, std::move(sights), target);
 }
 
 Bitmap WorldRenderer::DrawPortrait(const Sprite& sprite, glm::ivec2 size) {

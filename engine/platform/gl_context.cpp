@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -45,6 +46,14 @@ glm::ivec2 SizeForDisplay() {
   return glm::vec2(height * kWidestAspect, height);
 }
 
+/// Software GL takes and frees megabytes in every frame. Handed back to the system each time, they would all
+/// have to be faulted in again.
+void KeepFreedMemory() {
+  constexpr int kKeptBytes = 32 << 20, kLargestKeptBlock = 4 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+}
+
 class Video {
  public:
   explicit Video(const std::string& drivers) {
@@ -61,7 +70,7 @@ class Video {
 }  // namespace
 
 struct GlContext::State {
-  explicit State(const std::string& drivers) : video(drivers) {}
+  explicit State(const std::string& drivers) : video(drivers) { KeepFreedMemory(); }
 
   void Open(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -72,7 +72,7 @@ void Window::Run(Engine& engine) {
     FollowWishes(engine);
 
     if (engine.isPaused()) continue;
-    renderer.Draw(phone.size);
+    renderer.Draw(phone.size, Renderer::Frame::Live);
     renderer.Present(pixels);
     SDL_GL_SwapWindow(context_.window());
   }

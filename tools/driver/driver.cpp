@@ -65,7 +65,7 @@ void Driver::Step() {
   if (frameTimes) {
     Renderer& painter = renderer();
     frameTimes->push_back({update, Milliseconds([&] {
-                             painter.Draw(phone().size);
+                             painter.Draw(phone().size, Renderer::Frame::Live);
                              painter.WaitUntilDrawn();
                            })});
   }

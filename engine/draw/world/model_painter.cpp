@@ -1,6 +1,7 @@
 #include "engine/draw/world/model_painter.hpp"
 
 #include <algorithm>
+#include <future>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/world/model/mesh.hpp"
@@ -88,20 +89,20 @@ ModelPainter::ModelPainter(Style style)
       silhouette_(kSilhouetteVertexShader, kSilhouetteFragmentShader) {}
 
 void ModelPainter::PaintOpaque(const WorldView& view, std::span<const Figure> figures) {
-  Begin(view);
+  Begin(view, figures);
   for (const Figure& figure : figures) {
-    if (figure.color.a >= 1) Paint(figure, 0, Bake(*figure.file).outlineEnd);
+    if (figure.color.a >= 1) Paint(figure, 0, baked_.at(figure.file).outlineEnd);
   }
   glDisable(GL_CULL_FACE);
 }
 
 void ModelPainter::PaintTranslucent(const WorldView& view, std::span<const Figure> figures) {
-  Begin(view);
+  Begin(view, figures);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const Figure& figure : figures) {
-    const Baked& baked = Bake(*figure.file);
+    const Baked& baked = baked_.at(figure.file);
     if (figure.color.a < 1) Paint(figure, 0, baked.opaqueEnd);
     Paint(figure, baked.outlineEnd, baked.translucentEnd);
   }
@@ -115,6 +116,7 @@ void ModelPainter::MarkShadows(const WorldView& view, std::span<const Figure> fi
   Mat4 flatten(1);
   flatten[1] = {slant.x, 0, slant.z, 0};
   flatten[3].y = kShadowHeight;
+  Bake(figures);
   silhouette_.Use();
   gl::SetUniform(silhouette_.Uniform("groundToClip"),
                  glm::scale(Mat4(1), view.clipScale()) * view.toView() * flatten);
@@ -123,7 +125,7 @@ void ModelPainter::MarkShadows(const WorldView& view, std::span<const Figure> fi
   glDepthMask(GL_FALSE);
   glEnable(GL_CULL_FACE);
   for (const Figure& figure : figures) {
-    const Baked& baked = Bake(*figure.file);
+    const Baked& baked = baked_.at(figure.file);
     gl::SetUniform(silhouette_.Uniform("toWorld"), figure.transform);
     baked.geometry.Draw(baked.translucentEnd, baked.castersEnd - baked.translucentEnd);
   }
@@ -132,9 +134,17 @@ void ModelPainter::MarkShadows(const WorldView& view, std::span<const Figure> fi
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-const ModelPainter::Baked& ModelPainter::Bake(const ModelFile& file) {
-  if (const auto known = baked_.find(&file); known != baked_.end()) return known->second;
-  const Mesh mesh = BakeMesh(file, style_.fineness);
+void ModelPainter::Bake(std::span<const Figure> figures) {
+  std::map<const ModelFile*, std::future<Mesh>> baking;
+  for (const Figure& figure : figures) {
+    if (baked_.contains(figure.file) || baking.contains(figure.file)) continue;
+    baking.emplace(figure.file,
+                   std::async(std::launch::async, BakeMesh, std::cref(*figure.file), style_.fineness));
+  }
+  for (auto& [file, mesh] : baking) baked_.emplace(file, Upload(mesh.get()));
+}
+
+ModelPainter::Baked ModelPainter::Upload(const Mesh& mesh) {
   std::vector<GLuint> indices;
   const auto append = [&](const std::vector<std::uint32_t>& list) {
     indices.insert(indices.end(), list.begin(), list.end());
@@ -148,10 +158,11 @@ const ModelPainter::Baked& ModelPainter::Bake(const ModelFile& file) {
               append(mesh.shadowCasters)};
   baked.geometry.SetVertices(std::as_bytes(std::span(mesh.vertices)));
   baked.geometry.SetIndices(indices);
-  return baked_.emplace(&file, std::move(baked)).first->second;
+  return baked;
 }
 
-void ModelPainter::Begin(const WorldView& view) {
+void ModelPainter::Begin(const WorldView& view, std::span<const Figure> figures) {
+  Bake(figures);
   toView_ = view.toView();
   toon_.Use();
   gl::SetUniform(toon_.Uniform("clipScale"), view.clipScale());
@@ -174,7 +185,7 @@ void ModelPainter::Paint(const Figure& figure, std::size_t firstIndex, std::size
   gl::SetUniform(toon_.Uniform("outlineWidth"),
                  style_.outlineWidth * std::min(1.f, std::cbrt(std::abs(volume))));
   if (volume < 0) glFrontFace(GL_CW);
-  Bake(*figure.file).geometry.Draw(firstIndex, endIndex - firstIndex);
+  baked_.at(figure.file).geometry.Draw(firstIndex, endIndex - firstIndex);
   glFrontFace(GL_CCW);
 }
 

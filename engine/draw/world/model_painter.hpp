@@ -9,6 +9,7 @@
 
 namespace tb {
 
+struct Mesh;
 struct ModelFile;
 
 /// One model at one place.
@@ -46,8 +47,10 @@ class ModelPainter {
     std::size_t opaqueEnd, outlineEnd, translucentEnd, castersEnd;
   };
 
-  const Baked& Bake(const ModelFile& file);
-  void Begin(const WorldView& view);
+  /// Bakes the models that are new, side by side: a landscape or a wave brings several at once.
+  void Bake(std::span<const Figure> figures);
+  static Baked Upload(const Mesh& mesh);
+  void Begin(const WorldView& view, std::span<const Figure> figures);
   void Paint(const Figure& figure, std::size_t firstIndex, std::size_t endIndex);
 
   Style style_;

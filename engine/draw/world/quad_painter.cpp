@@ -62,6 +62,15 @@ void QuadPainter::PaintParticles(const WorldView& view, std::span<const Particle
   }
 }
 
+void QuadPainter::Rehearse(const WorldView& view) {
+  const Bitmap::Pixel blank(0);
+  const gl::Texture texture({1, 1}, &blank);
+  for (const gl::Program* program : {&blob_, &sprite_}) {
+    Add({Vec3(0), kRight * 0.1f, kUp * 0.1f, kWhite}, {0, 0, 1, 1}, false);
+    Flush(view, *program);
+  }
+}
+
 void QuadPainter::Add(const Particle& quad, Vec4 corners, bool additive) {
   const auto [r, g, b, a] = quad.color;
   const glm::u8vec4 color(glm::clamp(Vec4(r * a, g * a, b * a, additive ? 0 : a), 0.f, 1.f) * 255.f + 0.5f);

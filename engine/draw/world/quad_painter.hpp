@@ -26,6 +26,8 @@ class QuadPainter {
   void PaintShadows(const WorldView& view, std::span<const BlobShadow> shadows);
   /// Later systems cover earlier ones.
   void PaintParticles(const WorldView& view, std::span<const ParticleSystem* const> systems);
+  /// Draws one quad of each kind, so that their shaders are ready.
+  void Rehearse(const WorldView& view);
 
  private:
   struct Vertex {
