@@ -96,7 +96,9 @@ class Run:
             screen = game.run("recover")
         if screen == "battle" and self.sometimes(0.5, "stretches of sensible play"):
             wave = game.run("state")["battle"]["wave"]
-            game.run(f"play casual {wave + self.dice.choice([1, 2, 2, 4, 5, 9, 20])}")
+            game.run(f"play casual {wave + self.dice.choice([1, 2, 3, 3, 4, 7, 20])}")
+            # Often as far as the next chest, merchant or countdown.
+            game.run(f"wait {self.dice.choice([0, 15, 60])}")
 
     def monkey(self, game, most):
         actions = self.dice.randint(1, most)
