@@ -57,6 +57,14 @@ class Place {
   std::string name_;
 };
 
+/// How many values the battle reads of a skill.
+int ValuesRead(GameSkillType type) {
+  using enum GameSkillType;
+  if (type == GaeSlow || type == Laser || type == Tornado) return 3;
+  const bool isNear = type == NearAttackPower || type == NearAttackSpeed || type == NearCriticalDamage;
+  return isNear || type == Stun ? 1 : 2;
+}
+
 void CheckStage(const StageInfo& stage) {
   const Place row("data-stage.csv", stage.stage);
   row.NeedWithin("statMultiplier", stage.stageStatMultiplier, kFactor);
@@ -84,6 +92,7 @@ void Heroes(GameManager& game) {
     row.NeedWithin("criticalDamage", hero.criticalDamage, kFactor);
     row.NeedWithin("skillPower", hero.skillPower, kFactor);
     for (const GameSkill& skill : hero.skillList) {
+      row.Need(skill.valueListCount >= ValuesRead(skill.type), fmt::format("{} has too few values", NameOf(skill.type)));
       for (const float value : skill.valueList) row.NeedWithin("a skill value", value, kFactor);
     }
   }
