@@ -44,8 +44,11 @@ def crowd():
 
 
 def first_sights():
-    for name, (lead, shown) in FIRST_SIGHTS.items():
-        script = ["bench start", "boot", "wait 1", *lead, "wait 1", "bench start", *shown, "wait 1.5", "bench end"]
+    sights = {"the lobby": ([], ["boot"])}
+    sights |= {name: (["boot", "wait 1", *lead], shown) for name, (lead, shown) in FIRST_SIGHTS.items()}
+    for name, (lead, shown) in sights.items():
+        # The first "bench start" only has the frames before the measurement drawn, as a player's are.
+        script = ["bench start", *lead, "wait 1", "bench start", *shown, "wait 1.5", "bench end"]
         result = drive(script, PLAYER)[-1]
         report(f"longest frame: {name}", f"{result['frame']['max']:.0f} ms, {result['rssMb']} MB resident")
 

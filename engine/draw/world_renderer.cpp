@@ -88,18 +88,31 @@ struct WorldRenderer::Passes {
   }
 
   /// Software GL compiles a shader when it first draws with it, and a canvas gets its memory when it is first
-  /// touched. A box drawn in every way, before there is any world, spares the first real frame both.
+  /// touched. A box drawn in every way, before there is any world, spares the first real frame both. Each
+  /// call does one part, short enough for the game to catch up on.
   void Rehearse(const gl::Framebuffer& target) {
+    enum Part { FirstFrame, Scenery, Figures, Rest, Done };
+    if (rehearsed == Done) return;
     const WorldView view{.halfSize = Vec2(10)};
     const std::vector<Figure> boxes{{.file = &box}, {.file = &box, .color = kWhite.WithAlpha(0.5f)}};
-    Paint(view, kBlack, {.scenery = boxes, .figures = boxes}, target);
-    canvas->Bind();
-    quads.Rehearse(view);
-    portraits.PaintOpaque(view, boxes);
-    portraits.PaintTranslucent(view, boxes);
+    switch (rehearsed++) {
+      case Scenery:
+        backdrop.Refresh(view, target.size(), kBlack, boxes);
+        break;
+      case Figures:
+        Paint(view, kBlack, {.scenery = boxes, .figures = boxes}, target);
+        break;
+      case Rest:
+        canvas->Bind();
+        quads.Rehearse(view);
+        portraits.PaintOpaque(view, boxes);
+        portraits.PaintTranslucent(view, boxes);
+        break;
+    }
     glDisable(GL_DEPTH_TEST);
   }
 
+  int rehearsed = 0;
   const ModelFile box{{Primitive{.color = kWhite, .secondColor = kWhite}}};
   QuadPainter quads;
   Backdrop backdrop;
@@ -114,12 +127,12 @@ WorldRenderer::WorldRenderer(SpriteBinder bindSprite)
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::Draw(const gl::Framebuffer& target) {
-  if (!passes_->canvas) passes_->Rehearse(target);
   const Camera* camera = Camera::Main();
   const Color sky = camera ? camera->background : kBlack;
   Sights sights;
   if (camera) sights.Gather(Engine::Current().scenes().root());
   if (sights.scenery.empty() && sights.figures.empty() && sights.particles.empty()) {
+    passes_->Rehearse(target);
     target.Bind();
     return Clear(sky);
   }
