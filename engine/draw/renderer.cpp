@@ -10,7 +10,7 @@
 namespace tb {
 namespace {
 
-constexpr std::chrono::milliseconds kTimeForNewPictures{30};
+constexpr std::chrono::milliseconds kTimeForNewPictures{20};
 
 }  // namespace
 

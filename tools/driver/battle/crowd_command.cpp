@@ -1,6 +1,7 @@
 // Sets the scene for measuring: the fullest field that a battle can have.
 #include "app/game_manager.hpp"
 #include "battle/screen/game_ui_core.hpp"
+#include "battle/units/enemy.hpp"
 #include "battle/world/game_world.hpp"
 #include "common/tables/game_character_manager.hpp"
 #include "common/tables/game_enemy_manager.hpp"
@@ -15,6 +16,11 @@ constexpr int kEnemies = 50;
 constexpr float kGap = 0.62f;
 /// They outlast any measurement, and never reach the gate.
 constexpr float kHealth = 1e9f, kSpeed = 0.05f;
+
+/// Left alone, the heroes' pulls and pushes would sweep the crowd into a few heaps.
+Task HoldPlace(Enemy* enemy) {
+  for (const float place = enemy->distanceTravelled;; enemy->distanceTravelled = place) co_await Wait::NextFrame();
+}
 
 Json CrowdCommand(Driver& driver, Arguments&) {
   GameUICore* battle = ShownBattle();
@@ -37,7 +43,8 @@ Json CrowdCommand(Driver& driver, Arguments&) {
     enemy.health = kHealth;
     enemy.speed = kSpeed;
     battle->MONSTER_PATH_INIT_DISTANCE = kGap * static_cast<float>(i + 1);
-    battle->EnemyGet(enemy);
+    Enemy& placed = battle->EnemyGet(enemy);
+    placed.StartTask(HoldPlace(&placed));
   }
   battle->MONSTER_PATH_INIT_DISTANCE = start;
   battle->EnemyCountUpdate(false);
