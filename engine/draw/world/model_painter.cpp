@@ -72,6 +72,9 @@ constexpr float kShadowHeight = 0.06f;
 constexpr float kLowestSun = 0.6f;
 /// Short of full, so that something which flashes white without a pause can still be told for what it is.
 constexpr float kEmissionStrength = 0.5f;
+/// Software GL shades vertices on this thread, and its other threads fill no pixel until they are handed the
+/// work. In a crowd the two can overlap.
+constexpr int kFiguresPerFlush = 25;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -90,7 +93,9 @@ ModelPainter::ModelPainter(Style style)
 
 void ModelPainter::PaintOpaque(const WorldView& view, std::span<const Figure> figures) {
   Begin(view, figures);
+  int count = 0;
   for (const Figure& figure : figures) {
+    if (++count % kFiguresPerFlush == 0) glFlush();
     if (figure.color.a >= 1) Paint(figure, 0, baked_.at(figure.file).outlineEnd);
   }
   glDisable(GL_CULL_FACE);
