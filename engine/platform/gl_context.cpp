@@ -14,6 +14,7 @@
 extern "C" int dlclose(void*) { return 0; }
 // SDL never frees what it allocates while it looks for the desktop's message bus.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace tb {
