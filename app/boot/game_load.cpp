@@ -78,7 +78,8 @@ Task GameUILoading::TablesLoad(bool& failed) {
   namespace check = table_checks;
   GameManager& game = *gameManager;
   Task loaders[] = {
-      game.gameCharacterManager->InitCharacterManager(*game.playerDataManager, report(HeroTable, check::Heroes)),
+      game.gameCharacterManager->InitCharacterManager(*game.playerDataManager,
+                                                      report(HeroTable, check::Heroes)),
       game.gameEnemyManager->InitEnemyManager(report(EnemyTable, check::Enemies)),
       game.gameItemManager->InitItemManager(report(ItemTable, check::Items)),
       game.gameAbilityManager->InitAbilityManager(report(AbilityTable, check::Abilities)),

@@ -92,7 +92,8 @@ void Heroes(GameManager& game) {
     row.NeedWithin("criticalDamage", hero.criticalDamage, kFactor);
     row.NeedWithin("skillPower", hero.skillPower, kFactor);
     for (const GameSkill& skill : hero.skillList) {
-      row.Need(skill.valueListCount >= ValuesRead(skill.type), fmt::format("{} has too few values", NameOf(skill.type)));
+      row.Need(skill.valueListCount >= ValuesRead(skill.type),
+               fmt::format("{} has too few values", NameOf(skill.type)));
       for (const float value : skill.valueList) row.NeedWithin("a skill value", value, kFactor);
     }
   }

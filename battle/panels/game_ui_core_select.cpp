@@ -88,8 +88,8 @@ GameUICoreSelect::Offers GameUICoreSelect::TutorialOffers(int wave) const {
   return offers;
 }
 
-// The purse and the price of a re-roll can change while the panel is open: an ability may be picked in front of it,
-// and after that the battle runs on behind it.
+// The purse and the price of a re-roll can change while the panel is open: an ability may be picked in front
+// of it, and after that the battle runs on behind it.
 void GameUICoreSelect::Update() {
   RefreshButtonUpdate();
   if (shownEmerald_ == gameCore->emerald) return;

@@ -230,7 +230,8 @@ bool GameUICoreTutorial::IsTutorialBlockWaveStart() const {
 }
 
 bool GameUICoreTutorial::IsChestSkipped(int waveIndex) const {
-  // A veteran who replays the hero tutorial has unlocked chests, but one would lie out of reach behind the dim.
+  // A veteran who replays the hero tutorial has unlocked chests, but one would lie out of reach behind the
+  // dim.
   return playerDataManager->IsTutorialHero() || (testStartWave == 1 && waveIndex == 2 && IsTutorial());
 }
 

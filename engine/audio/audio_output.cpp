@@ -41,7 +41,8 @@ struct AudioOutput::Device {
       return 0;
     }
     alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, AL_FORMAT_MONO16, wav.data() + kWavHeaderBytes, static_cast<ALsizei>(wav.size() - kWavHeaderBytes), kSampleRate);
+    alBufferData(entry->second, AL_FORMAT_MONO16, wav.data() + kWavHeaderBytes,
+                 static_cast<ALsizei>(wav.size() - kWavHeaderBytes), kSampleRate);
     return entry->second;
   }
 
@@ -69,12 +70,14 @@ void AudioOutput::SetSuspended(bool suspended) {
 
 int AudioOutput::playingCount() const {
   if (!device_) return 0;
-  return static_cast<int>(std::ranges::count(device_->voices, AL_PLAYING, [](const auto& entry) { return StateOf(entry.second); }));
+  return static_cast<int>(std::ranges::count(device_->voices, AL_PLAYING,
+                                             [](const auto& entry) { return StateOf(entry.second); }));
 }
 
 void AudioOutput::Play(const AudioSource& source) {
   if (!device_) return;
-  if (const auto held = device_->voices.find(&source); held != device_->voices.end() && StateOf(held->second) == AL_PAUSED) {
+  if (const auto held = device_->voices.find(&source);
+      held != device_->voices.end() && StateOf(held->second) == AL_PAUSED) {
     return alSourcePlay(held->second);
   }
   Stop(source);

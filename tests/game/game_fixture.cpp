@@ -44,7 +44,9 @@ bool GameFixture::IsVisible(std::string_view target) {
   return !driver::FindMatches(driver(), target).empty();
 }
 
-bool GameFixture::CanTap(std::string_view target) { return driver::ReachOf(driver(), target).point.has_value(); }
+bool GameFixture::CanTap(std::string_view target) {
+  return driver::ReachOf(driver(), target).point.has_value();
+}
 
 std::string GameFixture::Localized(std::string_view key, const std::vector<std::string>& arguments) {
   return GameCommon::GetString(key, arguments);

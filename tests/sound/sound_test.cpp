@@ -37,7 +37,8 @@ using SoundTest = EngineFixture;
 
 TEST_F(SoundTest, NoSoundClipsClicksOrHasASeam) {
   int count = 0;
-  for (const std::filesystem::path& recipe : std::filesystem::directory_iterator(ShippedDataFolder() + "/_game/Sound")) {
+  for (const std::filesystem::path& recipe :
+       std::filesystem::directory_iterator(ShippedDataFolder() + "/_game/Sound")) {
     SCOPED_TRACE(recipe);
     const Measured sound(AudioClip::Load("_game/Sound/" + recipe.stem().string()));
     EXPECT_THAT(sound.peak, testing::AllOf(testing::Gt(0.1), testing::Lt(0.8)));
@@ -57,20 +58,24 @@ TEST_F(SoundTest, TheMusicIsLongAndStaysUnderTheEffects) {
     EXPECT_GE(clip->seconds, 45);
     const double loudness = Measured(clip).loudness;
     for (const std::string_view effect : kEnumNames<SoundEffect>) {
-      EXPECT_LT(loudness, Measured(AudioClip::Load("_game/Sound/" + std::string(effect))).loudness) << music << effect;
+      EXPECT_LT(loudness, Measured(AudioClip::Load("_game/Sound/" + std::string(effect))).loudness)
+          << music << effect;
     }
   }
 }
 
 TEST(SynthTest, ANoteHasItsPitchAndAMistakeItsLine) {
-  const std::vector<float> samples = synth::Render(synth::ReadScore("a", "voice v sine sustain=1\nriff r A3:2\nplay v r^12"));
+  const std::vector<float> samples =
+      synth::Render(synth::ReadScore("a", "voice v sine sustain=1\nriff r A3:2\nplay v r^12"));
   int rises = 0;
   for (int i = 0; i < kSampleRate; ++i) rises += samples.at(i) < 0 && samples.at(i + 1) >= 0;
   EXPECT_NEAR(rises, 440, 1);
 
-  for (const std::string line : {"hum 3", "voice v loud=1", "play w C4", "play v H4", "play v C4:long", "play v C4*5"}) {
+  for (const std::string line :
+       {"hum 3", "voice v loud=1", "play w C4", "play v H4", "play v C4:long", "play v C4*5"}) {
     EXPECT_THAT([&] { synth::ReadScore("a.sound", "loop 4\nvoice v sine\n" + line); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("a.sound:3: "))) << line;
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("a.sound:3: ")))
+        << line;
   }
 }
 

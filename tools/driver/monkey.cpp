@@ -33,10 +33,10 @@ class Monkey {
       int weight;
       void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{50, &Monkey::TapControl}, {3, &Monkey::HammerControl}, {8, &Monkey::TapAnywhere},
-                                        {8, &Monkey::TapPiece},     {14, &Monkey::DragPiece},
-                                        {7, &Monkey::DragControl}, {2, &Monkey::TypeWord},
-                                        {5, &Monkey::PressBack},   {3, &Monkey::LeaveAndReturn}};
+    static constexpr Habit kHabits[] = {
+        {50, &Monkey::TapControl}, {3, &Monkey::HammerControl}, {8, &Monkey::TapAnywhere},
+        {8, &Monkey::TapPiece},    {14, &Monkey::DragPiece},    {7, &Monkey::DragControl},
+        {2, &Monkey::TypeWord},    {5, &Monkey::PressBack},     {3, &Monkey::LeaveAndReturn}};
 
     LookAround();
     int roll = random_.Range(0, 100);
@@ -64,12 +64,16 @@ class Monkey {
 
   bool IsAskedToQuit() const {
     const std::string* question = driver_.engine().localization().Find(kQuitQuestion);
-    return question && std::ranges::any_of(FindMatches(driver_, "message"), [&](const Match& match) { return TextOf(*match.node) == *question; });
+    return question && std::ranges::any_of(FindMatches(driver_, "message"), [&](const Match& match) {
+             return TextOf(*match.node) == *question;
+           });
   }
 
   /// While the game asks whether to quit, the only control to touch is the one that closes the question.
   bool MayTouch(Vec2 point) const {
-    return !IsAskedToQuit() || std::ranges::all_of(HandlersAt(point), [](const std::string& handler) { return handler.ends_with(kCloseHandler); });
+    return !IsAskedToQuit() || std::ranges::all_of(HandlersAt(point), [](const std::string& handler) {
+      return handler.ends_with(kCloseHandler);
+    });
   }
 
   Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * Screen::size(); }
@@ -82,7 +86,8 @@ class Monkey {
     std::vector<Vec2> tiles;
     const GameUICore* battle = ShownBattle();
     for (int tile = 0; battle && tile < kTileCount; ++tile) {
-      if (!onlyTaken || battle->gameWorld->AllyItemGetByPosition(tile)) tiles.push_back(TilePoint(*battle, tile));
+      if (!onlyTaken || battle->gameWorld->AllyItemGetByPosition(tile))
+        tiles.push_back(TilePoint(*battle, tile));
     }
     return tiles;
   }

@@ -24,15 +24,23 @@ constexpr int kCalmLooks = 3;
 
 /// Parts of the names of handlers that lead out of something, the most harmless first: a question is closed
 /// rather than confirmed.
-constexpr std::string_view kWaysOut[] = {
-    "closeClick",          "confirmClick",       "MessagePopupHide", "Close",
-    "Hide",                "Cancel",             "Continue",         "GameOverSuccessClaimClick",
-    "TermsAcceptAllClick", "LoginPlatformGuest", "GameUILoading.BackgroundClick"};
+constexpr std::string_view kWaysOut[] = {"closeClick",
+                                         "confirmClick",
+                                         "MessagePopupHide",
+                                         "Close",
+                                         "Hide",
+                                         "Cancel",
+                                         "Continue",
+                                         "GameOverSuccessClaimClick",
+                                         "TermsAcceptAllClick",
+                                         "LoginPlatformGuest",
+                                         "GameUILoading.BackgroundClick"};
 
 const LiveControl* Find(const std::vector<LiveControl>& controls, std::string_view namePart) {
   const auto found = std::ranges::find_if(controls, [&](const LiveControl& control) {
-    return std::ranges::any_of(HandlersOf(*control.node),
-                               [&](const std::string& handler) { return handler.find(namePart) != handler.npos; });
+    return std::ranges::any_of(HandlersOf(*control.node), [&](const std::string& handler) {
+      return handler.find(namePart) != handler.npos;
+    });
   });
   return found == controls.end() ? nullptr : &*found;
 }

@@ -160,7 +160,8 @@ std::vector<LiveControl> LiveControls() {
   const TouchMap touches;
   std::vector<LiveControl> controls;
   for (const Match& match : VisibleNodesWhere([](const Node& node) { return node.TryGet<Control>(); })) {
-    if (const Reach reach = ReachOn(touches, match); reach.point) controls.push_back({match.node, *reach.point});
+    if (const Reach reach = ReachOn(touches, match); reach.point)
+      controls.push_back({match.node, *reach.point});
   }
   return controls;
 }

@@ -11,14 +11,33 @@ namespace {
 
 using driver::Json;
 
-constexpr std::string_view kOddNumbers[] = {
-    "0",  "-1",   "1",     "2",    "7",      "15",   "71",         "100",         "-100",       "9999",
-    "1e9", "0.5", "0.0001", "1e-30", "1e30", "-1e30", "3e38", "2147483647", "-2147483648", "4294967296",
-    "1000000000", "253402300799999", "9223372036854775807"};
-constexpr std::string_view kOddWords[] = {"",    " ",  "x",   "nan",       "inf",   "\"",       "{0}",
-                                          "%s",  "&",  "a:b", "../../etc", "<size=", "\xff\xfe", "勇者"};
-constexpr std::string_view kOddTimes[] = {"0001-01-01T00:00:00", "9999-12-31T23:59:59.9999999Z",
-                                          "1970-01-01T00:00:00Z", "2026-02-30T00:00:00",
+constexpr std::string_view kOddNumbers[] = {"0",
+                                            "-1",
+                                            "1",
+                                            "2",
+                                            "7",
+                                            "15",
+                                            "71",
+                                            "100",
+                                            "-100",
+                                            "9999",
+                                            "1e9",
+                                            "0.5",
+                                            "0.0001",
+                                            "1e-30",
+                                            "1e30",
+                                            "-1e30",
+                                            "3e38",
+                                            "2147483647",
+                                            "-2147483648",
+                                            "4294967296",
+                                            "1000000000",
+                                            "253402300799999",
+                                            "9223372036854775807"};
+constexpr std::string_view kOddWords[] = {"",   " ", "x",   "nan",       "inf",    "\"",       "{0}",
+                                          "%s", "&", "a:b", "../../etc", "<size=", "\xff\xfe", "勇者"};
+constexpr std::string_view kOddTimes[] = {"0001-01-01T00:00:00",       "9999-12-31T23:59:59.9999999Z",
+                                          "1970-01-01T00:00:00Z",      "2026-02-30T00:00:00",
                                           "2027-03-02T09:00:00+14:00", "2026-03-01T00:00:00"};
 /// Between the parts of a cell that holds a list.
 constexpr std::string_view kListSeparators = "&:|;_";
@@ -42,7 +61,8 @@ Mutant Mutator::OfBytes(std::string text) {
     case 2:
       return {text.insert(at, text.substr(at, length)), fmt::format("{} bytes doubled at {}", length, at)};
     case 3:
-      return {text.insert(at, 20'000, OneOf(std::string_view("[{9,\""))), fmt::format("a long run at {}", at)};
+      return {text.insert(at, 20'000, OneOf(std::string_view("[{9,\""))),
+              fmt::format("a long run at {}", at)};
     default:
       text[at] = static_cast<char>(Below(256));
       return {text, fmt::format("byte {} is {}", at, text[at] & 0xff)};
@@ -54,7 +74,8 @@ std::string Mutator::OddCell(const std::string& cell) {
   const auto parts = Split(cell, kListSeparators);
   const std::string_view part = OneIn(5) ? std::string_view(cell) : OneOf(parts);
   const std::string_view odd = OneIn(3) ? OneOf(kOddWords) : OneOf(kOddNumbers);
-  return part.empty() ? cell + std::string(odd) : std::string(cell).replace(part.data() - cell.data(), part.size(), odd);
+  return part.empty() ? cell + std::string(odd)
+                      : std::string(cell).replace(part.data() - cell.data(), part.size(), odd);
 }
 
 Mutant Mutator::OfTable(const std::string& text) {
@@ -93,7 +114,8 @@ Mutant Mutator::OfTable(const std::string& text) {
 }
 
 Json Mutator::OddValue(const Json& value) {
-  static const Json kOtherTypes = Json::parse(R"([null, true, false, 0, "", "1", [], {}, [[]], [null], {"":0}])");
+  static const Json kOtherTypes =
+      Json::parse(R"([null, true, false, 0, "", "1", [], {}, [[]], [null], {"":0}])");
   if (value.is_structured() || OneIn(4)) return OneOf(kOtherTypes);
   if (value.is_boolean()) return !value.get<bool>();
   if (value.is_number()) return Json::parse(OneOf(kOddNumbers));

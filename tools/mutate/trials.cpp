@@ -76,9 +76,11 @@ class Replaced {
   std::string file_, original_;
 };
 
-/// An odd number may well be too long for its label, an odd name has no text or picture, and a slot of the wheel may stay empty: the game plays on, and the log says which.
+/// An odd number may well be too long for its label, an odd name has no text or picture, and a slot of the
+/// wheel may stay empty: the game plays on, and the log says which.
 bool IsBlemish(std::string_view problem) {
-  return problem.starts_with("text leaves its box") || problem.starts_with("The roulette table has no segment") || problem.starts_with("Missing ") ||
+  return problem.starts_with("text leaves its box") ||
+         problem.starts_with("The roulette table has no segment") || problem.starts_with("Missing ") ||
          problem.starts_with("missing glyph");
 }
 

@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
   const std::string wav = tb::synth::ToWav(tb::synth::Render(tb::synth::ReadScore(argv[1], text)));
 
   std::filesystem::create_directories(std::filesystem::absolute(argv[2]).parent_path());
-  if (!(std::ofstream(argv[2], std::ios::binary) << wav << std::flush)) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+  if (!(std::ofstream(argv[2], std::ios::binary) << wav << std::flush))
+    throw std::runtime_error(std::string("cannot write ") + argv[2]);
   return 0;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -36,11 +36,16 @@ class Oscillator {
   double Next(Wave wave, double step, double shift) {
     const double at = (phase += step) + shift;
     switch (wave) {
-      case Wave::Sine: return std::sin(kTurn * at);
-      case Wave::Triangle: return 4 * std::abs(at - std::floor(at) - 0.5) - 1;
-      case Wave::Square: return 0.5 * (Saw(at, step) - Saw(at + 0.5, step));
-      case Wave::Saw: return 0.7 * Saw(at, step);
-      case Wave::Noise: break;
+      case Wave::Sine:
+        return std::sin(kTurn * at);
+      case Wave::Triangle:
+        return 4 * std::abs(at - std::floor(at) - 0.5) - 1;
+      case Wave::Square:
+        return 0.5 * (Saw(at, step) - Saw(at + 0.5, step));
+      case Wave::Saw:
+        return 0.7 * Saw(at, step);
+      case Wave::Noise:
+        break;
     }
     // A state-variable band-pass, made about as loud at every pitch.
     const double tuning = std::min(2 * std::sin(kTurn / 2 * step), 1.0);
@@ -69,11 +74,14 @@ void AddNote(std::vector<float>& mix, const Note& note, std::minstd_rand& dice) 
   for (std::size_t i = 0; i < count; ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
     const double body = voice.sustain + (1 - voice.sustain) * std::exp(-time / voice.decay);
-    const double key = note.key + voice.slide * time / length + voice.vibrato * std::sin(kTurn * voice.vibratoRate * time);
+    const double key =
+        note.key + voice.slide * time / length + voice.vibrato * std::sin(kTurn * voice.vibratoRate * time);
     const double shift = voice.bend * body * std::sin(kTurn * voice.overtone * oscillator.phase) / kTurn;
-    once += smoothing * (oscillator.Next(voice.wave, 440 * std::exp2((key - 69) / 12) / kSampleRate, shift) - once);
+    once += smoothing *
+            (oscillator.Next(voice.wave, 440 * std::exp2((key - 69) / 12) / kSampleRate, shift) - once);
     twice += smoothing * (once - twice);
-    mix[first + i] += static_cast<float>(twice * voice.gain * body * Ramp(time / voice.attack) * Ramp((length - time) / voice.release));
+    mix[first + i] += static_cast<float>(twice * voice.gain * body * Ramp(time / voice.attack) *
+                                         Ramp((length - time) / voice.release));
   }
 }
 
@@ -134,7 +142,8 @@ std::string ToWav(const std::vector<float>& samples) {
   put(8 * kSampleBytes, 2);
   file += "data";
   put(dataBytes, 4);
-  for (const float sample : samples) put(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX), kSampleBytes);
+  for (const float sample : samples)
+    put(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX), kSampleBytes);
   return file;
 }
 

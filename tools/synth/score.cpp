@@ -30,10 +30,12 @@ float TakeSuffix(std::string_view& word, char mark, float fallback) {
 
 /// "C4", "F#5" or "Bb3".
 float KeyOf(std::string_view name) {
-  const std::size_t semitone = name.size() < 2 || name[0] == ' ' ? name.npos : std::string_view("C D EF G A B").find(name[0]);
+  const std::size_t semitone =
+      name.size() < 2 || name[0] == ' ' ? name.npos : std::string_view("C D EF G A B").find(name[0]);
   if (semitone == name.npos) Fail("there is no note or riff", name);
   const int accidental = (name[1] == '#') - (name[1] == 'b');
-  return static_cast<float>(static_cast<int>(semitone) + accidental) + 12 * (Number(name.substr(accidental ? 2 : 1)) + 1);
+  return static_cast<float>(static_cast<int>(semitone) + accidental) +
+         12 * (Number(name.substr(accidental ? 2 : 1)) + 1);
 }
 
 class Reader {
@@ -71,8 +73,8 @@ class Reader {
 
   static void ReadVoice(Voice& voice, Tokens words) {
     static const std::map<std::string_view, float Voice::*> kSettings{
-        {"gain", &Voice::gain},       {"attack", &Voice::attack},   {"decay", &Voice::decay},
-        {"sustain", &Voice::sustain}, {"release", &Voice::release}, {"slide", &Voice::slide},
+        {"gain", &Voice::gain},       {"attack", &Voice::attack},    {"decay", &Voice::decay},
+        {"sustain", &Voice::sustain}, {"release", &Voice::release},  {"slide", &Voice::slide},
         {"vibrato", &Voice::vibrato}, {"rate", &Voice::vibratoRate}, {"overtone", &Voice::overtone},
         {"bend", &Voice::bend},       {"lowpass", &Voice::lowpass}};
     for (std::string_view word : words) {
@@ -89,7 +91,8 @@ class Reader {
   std::vector<Step> Expand(Tokens words) const {
     std::vector<Step> steps;
     for (std::string_view word : words) {
-      const float times = TakeSuffix(word, '*', 1), shift = TakeSuffix(word, '^', 0), stretch = TakeSuffix(word, ':', 1);
+      const float times = TakeSuffix(word, '*', 1), shift = TakeSuffix(word, '^', 0),
+                  stretch = TakeSuffix(word, ':', 1);
       std::vector<Step> phrase{{{}, 1}};
       if (riffs_.contains(word)) {
         phrase = riffs_.at(word);
@@ -117,11 +120,13 @@ class Reader {
     for (const Step& step : Expand(words)) {
       const double beats = step.length * stepBeats;
       if (at < 0 || beats <= 0) Fail("time runs backward for", voice);
-      for (const float key : step.keys) score.notes.push_back({voices_.at(voice), at * beat_, beats * beat_, key});
+      for (const float key : step.keys)
+        score.notes.push_back({voices_.at(voice), at * beat_, beats * beat_, key});
       at += beats;
     }
     // A part that overruns the loop has a miscounted bar.
-    if (score.loopSeconds > 0 && at * beat_ > score.loopSeconds + 1e-3) Fail("the loop is too short for", voice);
+    if (score.loopSeconds > 0 && at * beat_ > score.loopSeconds + 1e-3)
+      Fail("the loop is too short for", voice);
   }
 
   double beat_ = 1;

@@ -41,7 +41,8 @@ struct Score {
   float level = 0.5f;
   /// The share of reverberation.
   float room = 0;
-  /// A loop is exactly this long, and what rings on past its end sounds at its start. 0 for a sound that ends.
+  /// A loop is exactly this long, and what rings on past its end sounds at its start. 0 for a sound that
+  /// ends.
   double loopSeconds = 0;
 };
 

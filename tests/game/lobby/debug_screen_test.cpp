@@ -89,7 +89,8 @@ TEST_F(DebugScreenTest, TheLobbysCheatsGiveGoodsTimeAndProgress) {
   const auto untouched = missions;
   const Mission kind = missions.at(MissionType::Weekly).front().Mission;
   const std::string number = std::to_string(ToInt(kind));
-  for (const auto& [index, progress] : {std::pair<std::string, const char*>{"12", "1"}, {"x", "1"}, {number, "-1"}}) {
+  for (const auto& [index, progress] :
+       {std::pair<std::string, const char*>{"12", "1"}, {"x", "1"}, {number, "-1"}}) {
     Enter("missionIndex", index);
     Enter("missionProgress", progress);
     Run("tap @MissionAdd");
@@ -109,8 +110,10 @@ TEST_F(DebugScreenTest, TheBattlesCheatsTakeOnlyWhatExists) {
   Open(kFromBattle);
   const Json before = Battle();
   const int lastWave = player().StageWaveMax();
-  for (const auto& [hero, stars, item, wave] : {std::tuple{"14", "1", "999", lastWave + 1}, {"-1", "1", "-1", -1},
-                                                {"1", "9", "one", 0}, {"1", "0", "1.5", 0}}) {
+  for (const auto& [hero, stars, item, wave] : {std::tuple{"14", "1", "999", lastWave + 1},
+                                                {"-1", "1", "-1", -1},
+                                                {"1", "9", "one", 0},
+                                                {"1", "0", "1.5", 0}}) {
     Enter("heroId", hero);
     Enter("heroStar", stars);
     Enter("itemId", item);

@@ -19,7 +19,8 @@ constexpr float kHealth = 1e9f, kSpeed = 0.05f;
 
 /// Left alone, the heroes' pulls and pushes would sweep the crowd into a few heaps.
 Task HoldPlace(Enemy* enemy) {
-  for (const float place = enemy->distanceTravelled;; enemy->distanceTravelled = place) co_await Wait::NextFrame();
+  for (const float place = enemy->distanceTravelled;; enemy->distanceTravelled = place)
+    co_await Wait::NextFrame();
 }
 
 Json CrowdCommand(Driver& driver, Arguments&) {
