@@ -66,9 +66,11 @@ void LobbyRedraws::StartChallengeTabRedDotSet(StartChallengeType tab, bool lit) 
   gameManager.gameUIPopup->startChallenge->TabRedDotSet(tab, lit);
 }
 
-void LobbyRedraws::WaitingShow() { gameManager.gameUIPopup->WaitingShow(); }
+void LobbyRedraws::WaitingShow(WaitingFor reason) { gameManager.gameUIPopup->WaitingShow(reason); }
 
-void LobbyRedraws::WaitingHide() { gameManager.gameUIPopup->WaitingHide(); }
+void LobbyRedraws::WaitingHide(WaitingFor reason) { gameManager.gameUIPopup->WaitingHide(reason); }
+
+void LobbyRedraws::WaitingClear() { gameManager.gameUIPopup->WaitingClear(); }
 
 void LobbyRedraws::ShutterHide() { gameManager.gameUIPopup->ShutterHide(true); }
 

@@ -28,8 +28,9 @@ class LobbyRedraws final : public PlayerScreens {
   void MissionTabRedDotSet(MissionType tab, bool lit) override;
   void StartChallengeTabRedDotSet(StartChallengeType tab, bool lit) override;
 
-  void WaitingShow() override;
-  void WaitingHide() override;
+  void WaitingShow(WaitingFor reason) override;
+  void WaitingHide(WaitingFor reason) override;
+  void WaitingClear() override;
   void ShutterHide() override;
   void ConfirmShow(const std::string& title, const std::string& message,
                    std::function<void()> confirm) override;

@@ -8,6 +8,9 @@
 
 namespace tb {
 
+/// What the waiting overlay is up for.
+enum class WaitingFor { Save, Time, Link };
+
 /// The lobby overrides these. The class as it stands is what the rules talk to while no screen exists.
 class PlayerScreens {
  public:
@@ -41,8 +44,11 @@ class PlayerScreens {
   virtual void StartChallengeTabRedDotSet(StartChallengeType /*tab*/, bool /*lit*/) {}
 
   // Overlays.
-  virtual void WaitingShow() {}
-  virtual void WaitingHide() {}
+  /// The waiting overlay stays up while anything still holds it.
+  virtual void WaitingShow(WaitingFor /*reason*/) {}
+  virtual void WaitingHide(WaitingFor /*reason*/) {}
+  /// Takes it away whatever holds it, so that a failure's dialog can be answered.
+  virtual void WaitingClear() {}
   /// Opens the scene shutter at once.
   virtual void ShutterHide() {}
   /// The confirm dialog with the default button text and no close button. The texts are already localised.

@@ -107,7 +107,8 @@ void GameUIPopup::Hide() {
   Reset(*TapToContinue, kWhite.WithAlpha(0));
   messageCanvasGroup->alpha = 0;
   shutter->node().SetActive(false);
-  WaitingHide();
+  // A wait that is still on keeps its overlay: the player must not get past it.
+  WaitingRedraw();
   HandClickHide();
 }
 
@@ -270,6 +271,23 @@ void GameUIPopup::MessageShow(const std::string& text) {
                         .RealTime()
                         .KeepAlive();
 }
+
+void GameUIPopup::WaitingShow(WaitingFor reason) {
+  waitingFor_.set(static_cast<std::size_t>(reason));
+  WaitingRedraw();
+}
+
+void GameUIPopup::WaitingHide(WaitingFor reason) {
+  waitingFor_.reset(static_cast<std::size_t>(reason));
+  WaitingRedraw();
+}
+
+void GameUIPopup::WaitingClear() {
+  waitingFor_.reset();
+  WaitingRedraw();
+}
+
+void GameUIPopup::WaitingRedraw() { waiting->SetActive(waitingFor_.any()); }
 
 bool GameUIPopup::IsBusy() const { return waiting->activeSelf() || shutter->node().activeSelf(); }
 

@@ -3,12 +3,14 @@
 // closed.
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/tween/tween.hpp"
 #include "lobby/lobby_component.hpp"
+#include "player/player_screens.hpp"
 
 namespace tb {
 
@@ -83,8 +85,9 @@ class GameUIPopup : public LobbyComponent {
 
   // The toast, the waiting sign and the shutter.
   void MessageShow(const std::string& text);
-  void WaitingShow() { waiting->SetActive(true); }
-  void WaitingHide() { waiting->SetActive(false); }
+  void WaitingShow(WaitingFor reason);
+  void WaitingHide(WaitingFor reason);
+  void WaitingClear();
   Task ShutterShow();
   void ShutterHide(bool immediate);
   /// The waiting sign or the shutter is up, and keeps the player from what lies under it.
@@ -143,6 +146,7 @@ class GameUIPopup : public LobbyComponent {
   Task GotReveal();
   Task DimFadeOut(Handle<Image> dim);
   Task TapTextShow(Handle<Text> text, Handle<Image> dim);
+  void WaitingRedraw();
   Task ShutterWipe(float from, float to);
   Task ShutterHideRun();
   void SpotlightDraw();
@@ -156,6 +160,8 @@ class GameUIPopup : public LobbyComponent {
   Handle<Wipe> shutter;
   Handle<CanvasGroup> messageCanvasGroup;
   Handle<Node> waiting, mask, hand, newMenu, poolGoods;
+  /// Indexed by `WaitingFor`.
+  std::bitset<3> waitingFor_;
 
   // Which popups the reward panel has closed.
   bool missionShown = false, startChallengeShown = false, mailShown = false;

@@ -69,7 +69,7 @@ void GameUIPopupSettings::AccountAppleClick() {
 }
 
 Task GameUIPopupSettings::GoogleLink() {
-  popups().WaitingShow();
+  popups().WaitingShow(WaitingFor::Link);
   PlatformGames& games = *services().platformGames;
   PendingCall<Done> authentication;
   const PlatformGamesConfig config{.debugLog = true};
@@ -107,7 +107,7 @@ Task GameUIPopupSettings::GoogleLink() {
 }
 
 void GameUIPopupSettings::GoogleLinkEnd(std::string_view messageKey) {
-  popups().WaitingHide();
+  popups().WaitingHide(WaitingFor::Link);
   popups().confirm->Show(GameCommon::GetString("settings.account.linkGoogle"),
                          GameCommon::GetString(messageKey));
 }

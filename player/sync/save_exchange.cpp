@@ -73,7 +73,7 @@ void SaveExchange::Await(Callback waitCallback) {
   if (!waitCallback) return;
   saveServerWaitCallback = std::move(waitCallback);
   awaited_ = requested_;
-  gameManager.screensOrNone().WaitingShow();
+  gameManager.screensOrNone().WaitingShow(WaitingFor::Save);
   // A delay in game time may be standing still; it is set again in real time.
   saveServerWaitCoroutine.Stop();
 }
@@ -160,7 +160,7 @@ void SaveExchange::Confirmed() {
   confirmed_ = sent_;
   // A send that left before the awaited request was made says nothing about it.
   if (!saveServerWaitCallback || confirmed_ < awaited_) return;
-  gameManager.screensOrNone().WaitingHide();
+  gameManager.screensOrNone().WaitingHide(WaitingFor::Save);
   std::exchange(saveServerWaitCallback, {})();
 }
 

@@ -50,7 +50,7 @@ void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& m
                  std::function<void()> confirm) {
   PlayerScreens& screens = app.screensOrNone();
   screens.ShutterHide();
-  screens.WaitingHide();
+  screens.WaitingClear();
   screens.ConfirmShow(GameCommon::GetString(titleKey), message, std::move(confirm));
 }
 

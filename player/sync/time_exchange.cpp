@@ -33,7 +33,7 @@ DateTime TimeRead(const std::string& text) {
 }  // namespace
 
 void TimeExchange::Request() {
-  gameManager.screensOrNone().WaitingShow();
+  gameManager.screensOrNone().WaitingShow(WaitingFor::Time);
   Log::Info("ServerTimeWait");
   const LoginRequest request(gameManager.services().device->facts());
   const auto answered = [this](const ServiceResult<std::string>& reply) {
@@ -63,8 +63,8 @@ void TimeExchange::TimeOnCloudSciprtResponse(const std::string& reply) {
     return Failed(Message(ErrorCode::Unreadable));
   }
 
-  gameManager.screensOrNone().ShutterHide();
-  gameManager.screensOrNone().WaitingHide();
+  // The shutter and a save's wait are none of this reply's business: they may cover a move that is under way.
+  gameManager.screensOrNone().WaitingHide(WaitingFor::Time);
   timeArrived_(time);
 }
 

@@ -217,7 +217,16 @@ TEST_F(Exchange, LeavingForTheBootScreenSendsTheLastSaveAndNothingAfterIt) {
   EXPECT_THAT(server.calls, IsEmpty());
 }
 
-TEST_F(Exchange, ReturningFromTheBackgroundSetsTheClock) {
+TEST_F(Exchange, ReturningFromTheBackgroundSetsTheClockAndLeavesTheOtherGuardsUp) {
+  // A battle is starting behind the shutter, and a save is awaited.
+  screens.shutter = true;
+  screens.WaitingShow(WaitingFor::Save);
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  server.Answer(Json{{"status", "ok"}, {"utcTime", 1'772'625'600'000}}.dump());
+  EXPECT_TRUE(screens.shutter && screens.waiting);
+  screens.WaitingHide(WaitingFor::Save);
+
   for (const Json& utcTime : {Json(1'772'625'600'000), Json("1772625600000")}) {
     engine().SetPaused(true);
     engine().SetPaused(false);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "common/game_common.hpp"
 #include "common/tables/game_enemy_manager.hpp"
@@ -40,8 +41,18 @@ struct FakeScreens : PlayerScreens {
   void StartChallengeRedDotSet(bool lit) override { challengeDot = lit; }
   void MailRedDotSet(bool lit) override { mailDot = lit; }
   void RouletteRedDotSet(bool lit) override { rouletteDot = lit; }
-  void WaitingShow() override { waiting = true; }
-  void WaitingHide() override { waiting = false; }
+  void WaitingShow(WaitingFor reason) override {
+    holders.insert(reason);
+    waiting = true;
+  }
+  void WaitingHide(WaitingFor reason) override {
+    holders.erase(reason);
+    waiting = !holders.empty();
+  }
+  void WaitingClear() override {
+    holders.clear();
+    waiting = false;
+  }
   void ShutterHide() override { shutter = false; }
   void ConfirmShow(const std::string& title, const std::string& message,
                    std::function<void()> confirm) override {
@@ -51,6 +62,7 @@ struct FakeScreens : PlayerScreens {
   std::function<void()> onChallengeRedraw = [] {};
   int dailyResets = 0, seasonResets = 0;
   bool challengeHidden = false, waiting = false, shutter = false;
+  std::set<WaitingFor> holders;
   bool missionDot = false, challengeDot = false, mailDot = false, rouletteDot = false;
   std::optional<Dialog> dialog;
 };

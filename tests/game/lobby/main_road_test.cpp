@@ -185,6 +185,40 @@ TEST_F(MainRoadTest, TheBackKeyDoesNothingBehindTheShutter) {
   EXPECT_FALSE(IsVisible("@confirmClick"));
 }
 
+TEST_F(MainRoadTest, ATripToTheBackgroundWhileABattleStartsLeavesTheLobbyOutOfReach) {
+  struct Case {
+    const char* name;
+    const char* changes;
+    const char* start;
+    int energySpent;
+  };
+  const Case cases[] = {
+      {"the highest stage", "{}", "tap @GameUIPlay.PlayClick", 5},
+      {"a cleared stage", R"({"stageCurrent": 7})", "tap @GameUIPlay.PlayClick\n tap @confirmClick", 5},
+      {"the hero tutorial again", R"({"stageCurrent": -1})", "tap @GameUIPlay.PlayClick\n tap @confirmClick",
+       0},
+  };
+  const char* lobby[] = {"@RouletteClick",  "@ShopClick",           "@HeroClick",
+                         "@MissionClick",   "@PassClick",           "@MoreMenuClick",
+                         "@StageLeftClick", "@StartChallengeClick", "@GameUIPlay.PlayClick",
+                         "GameUIPlayChest"};
+  for (const auto& [name, changes, start, energySpent] : cases) {
+    SCOPED_TRACE(name);
+    BootAt(12, changes);
+    const int energy = Run("record")["goods"]["Energy"];
+    Run(start);
+    // Back, and the server's clock has arrived, while the shutter still covers the lobby.
+    Run("background\n foreground\n wait 0.1");
+    for (const char* control : lobby) EXPECT_FALSE(CanTap(control)) << control;
+    Run("back\n until %GameUICore");
+    EXPECT_FALSE(Run("state")["battle"].is_null());
+    EXPECT_EQ(Run("record")["goods"]["Energy"], energy - energySpent);
+    Run("wait 1");
+    EXPECT_FALSE(IsVisible("front/shutter"));
+    EXPECT_FALSE(IsVisible("%RouletteReward"));
+  }
+}
+
 TEST_F(MainRoadTest, TheBackKeyAsksBeforeItQuitsWithTheLastSaveSent) {
   BootAt(6, R"({"waveChest": ["5-0"]})");
   Run("tap GameUIPlayChest\n back\n back\n tap @closeClick\n back");
