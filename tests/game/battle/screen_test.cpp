@@ -3,6 +3,7 @@
 #include "battle/world/camera_shake.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/world/light.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
@@ -24,6 +25,18 @@ TEST_F(BattleScreenTest, TheCameraFitsANewShapeAndStandbyPiecesKeepTheirTiles) {
   EXPECT_NEAR(glm::distance(Camera::Main()->node().localPosition(), Vec3(0, 14.59f, 15.02f)), 0, 1e-4);
   EXPECT_EQ(hero.node().position(), hero.spot());
   EXPECT_FALSE(GameUICore::IsOnSellCanvasArea(Camera::Main()->WorldToScreenPoint(hero.spot())));
+}
+
+TEST_F(BattleScreenTest, AShakeAskedForDuringAShakeIsDropped) {
+  const Node& camera = Camera::Main()->node();
+  const Vec3 rest = camera.localPosition();
+  CameraShake::Invoke();
+  CameraShake::Invoke();
+  Wait(0.1f);
+  CameraShake::Invoke();
+  Wait(0.15f);
+  EXPECT_FALSE(tween::IsTweening(camera));
+  EXPECT_NEAR(glm::distance(camera.localPosition(), rest), 0, 1e-4);
 }
 
 TEST_F(BattleScreenTest, TheSunCrossesTheSkyWithTheLightValue) {
