@@ -1,5 +1,5 @@
-// Shakes the main camera when anything in the game asks for it. The battle world carries the only one: two would
-// finish each other's shakes.
+// Shakes the main camera when anything in the game asks for it. The battle world carries the only one: two
+// would finish each other's shakes.
 #pragma once
 
 #include "engine/core/signal.hpp"

@@ -67,6 +67,8 @@ RouletteData::RouletteData(const TableRow& row)
     : id(row["id"].Text()), reward(row["reward"].EnumOrNumber<Rewards>()), amount(row["amount"].Int()) {}
 
 Task LobbyTables::InitChestLevel(TableCallback callback) {
+  // Unlike the other tables, the chest levels go as soon as they are asked for.
+  chestLevels.Clear();
   return LoadTable(
       "data-chest-level.csv", [this](const TableRows& rows) { chestLevels.Rebuild(rows); },
       std::move(callback));

@@ -196,6 +196,18 @@ TEST_F(Tables, AShortItemTableGivesWhatItHas) {
   EXPECT_EQ(items.GetById(1)->GetSellPrice(), 60);
 }
 
+TEST_F(Tables, TheChestLevelsGoWhenTheirFetchStartsAndTheOtherTablesWhenTheirTextArrives) {
+  ASSERT_TRUE(LoadAll());
+  const int missions = lobby.missionDatas.size();
+  const TaskHandle chestLevels = Start(lobby.InitChestLevel([](bool) {}));
+  const TaskHandle missionDatas = Start(lobby.InitMissionData([](bool) {}));
+  EXPECT_TRUE(lobby.chestLevels.empty());
+  EXPECT_EQ(lobby.missionDatas.size(), missions);
+  while (chestLevels.isRunning() || missionDatas.isRunning()) RunFrames(1);
+  EXPECT_FALSE(lobby.chestLevels.empty());
+  EXPECT_EQ(lobby.missionDatas.size(), missions);
+}
+
 TEST_F(Tables, LobbyCellsHaveTheirShortForms) {
   Replace("data-chest-level.csv", "level,require,Bronze,Silver,Gold\n1,5,0&0&0,1&2&3&4,0&0&0");
   Replace("data-roulette.csv", "id,reward,amount\n0,2,10");
