@@ -23,6 +23,10 @@ constexpr std::string_view kQuitQuestion = "popup.confirm.quit.message";
 constexpr std::string_view kCloseHandler = ".closeClick";
 constexpr int kLongestPauseFrames = 12;
 constexpr int kMostTapsInARow = 14;
+/// A finger, or the phone, that does not wait for a move to end.
+constexpr int kFollowUpChance = 3;
+constexpr int kMostFollowUps = 3;
+constexpr int kMostFramesBeforeAFollowUp = 20;
 
 class Monkey {
  public:
@@ -47,13 +51,18 @@ class Monkey {
   }
 
   /// How many acts began on each screen, and how many taps went to each handler.
-  Json Tally() const { return {{"screens", screens_}, {"handlers", handlers_}}; }
+  Json Tally() const { return {{"screens", screens_}, {"handlers", handlers_}, {"followUps", followUps_}}; }
 
  private:
   void LookAround() {
     ++screens_[!GameManager::IsCore() ? "boot" : ShownBattle() ? "battle" : "lobby"];
-    controls_.clear();
-    for (const LiveControl& control : LiveControls()) controls_.push_back(control.point);
+    controls_ = LivePoints();
+  }
+
+  static std::vector<Vec2> LivePoints() {
+    std::vector<Vec2> points;
+    for (const LiveControl& control : LiveControls()) points.push_back(control.point);
+    return points;
   }
 
   static std::vector<std::string> HandlersAt(Vec2 point) {
@@ -94,10 +103,33 @@ class Monkey {
 
   static std::vector<Vec2> Pieces() { return Tiles(true); }
 
-  void TapAt(Vec2 point) {
+  void TapAt(Vec2 point, bool mayFollowUp = true) {
     if (!MayTouch(point)) return;
     for (const std::string& handler : HandlersAt(point)) ++handlers_[handler.substr(0, handler.find('('))];
     Tap(driver_, point);
+    // What can be touched has changed, so the tap has started a move.
+    if (mayFollowUp && random_.Range(0, kFollowUpChance) == 0 && LivePoints() != controls_) FollowUp();
+  }
+
+  /// Over the frames after such a tap: a trip to the background, the back key, or a tap on a control that was
+  /// live before it.
+  void FollowUp() {
+    ++followUps_;
+    const std::vector<Vec2> before = controls_;
+    for (int acts = random_.Range(1, kMostFollowUps + 1); acts > 0; --acts) {
+      for (int frames = random_.Range(0, kMostFramesBeforeAFollowUp); frames > 0; --frames) driver_.Step();
+      switch (random_.Range(0, 3)) {
+        case 0:
+          driver_.Run("background");
+          driver_.Run("foreground");
+          break;
+        case 1:
+          PressBack();
+          break;
+        default:
+          TapAt(OneOf(before), false);
+      }
+    }
   }
 
   void DragBetween(const std::vector<Vec2>& starts, const std::vector<Vec2>& ends) {
@@ -141,6 +173,7 @@ class Monkey {
   Random& random_;
   std::vector<Vec2> controls_;
   std::map<std::string, int> screens_, handlers_;
+  int followUps_ = 0;
 };
 
 Json MonkeyCommand(Driver& driver, Arguments& arguments) {

@@ -104,6 +104,7 @@ class Run:
         actions = self.dice.randint(1, most)
         tally = game.run(f"monkey {actions}")
         self.counts["actions"] += actions
+        self.counts["quick follow-ups"] += tally["followUps"]
         self.screens.update(tally["screens"])
         self.handlers.update(tally["handlers"])
 
