@@ -1,10 +1,27 @@
 // Starting and restarting the game, reading its state, and playing tricks with its clock and its server.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/game_manager.hpp"
+#include "battle/screen/game_ui_core.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/ui_query.hpp"
+#include "lobby/goals/game_ui_popup_mail.hpp"
+#include "lobby/goals/game_ui_popup_mission.hpp"
+#include "lobby/goals/game_ui_popup_pass.hpp"
+#include "lobby/goals/game_ui_popup_start_challenge.hpp"
+#include "lobby/goals/roulette_reward.hpp"
+#include "lobby/heroes/game_ui_hero.hpp"
+#include "lobby/heroes/game_ui_popup_hero_detail.hpp"
+#include "lobby/play/game_ui_play.hpp"
+#include "lobby/popups/game_ui_popup.hpp"
+#include "lobby/popups/game_ui_popup_level_up.hpp"
+#include "lobby/popups/game_ui_popup_rewards_detail.hpp"
+#include "lobby/shop/game_ui_popup_chest.hpp"
+#include "lobby/shop/game_ui_popup_chest_level.hpp"
+#include "lobby/shop/game_ui_shop.hpp"
 #include "player/player_data_json.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/record_repair.hpp"
@@ -140,10 +157,29 @@ void CheckRecord(Driver& driver) {
   Problems::Report("broken invariant: the record needs no repair, but gets " + repairs.dump());
 }
 
+/// A battle under way is the only thing on screen but its own panels, the settings and a question.
+void CheckBattleAlone(Driver& driver) {
+  if (!GameManager::IsCore()) return;
+  const GameUICore* battle = ShownBattle();
+  GameManager& manager = driver.game().manager();
+  if (!battle || battle->status == Status::End || !manager.playerScreens()) return;
+  const GameUIPopup& popups = *manager.gameUIPopup;
+  const std::initializer_list<const Popup*> lobbyPopups = {
+      popups.heroDetail.get(),   popups.chest.get(),          popups.levelUp.get(),
+      popups.chestLevel.get(),   popups.mission.get(),        popups.startChallenge.get(),
+      popups.mail.get(),         popups.rouletteReward.get(), popups.gameUIPopupPass.get(),
+      popups.rewardsDetail.get()};
+  const bool isLobbyShown = manager.gameUIPlay->IsShow() || manager.gameUIHero->node().activeSelf() ||
+                            manager.gameUIShop->node().activeSelf() ||
+                            std::ranges::any_of(lobbyPopups, &Popup::IsActive);
+  if (isLobbyShown) Problems::Report("broken invariant: nothing of the lobby shows over a battle");
+}
+
 }  // namespace
 
 void AddGameCommands(Driver& driver) {
   driver.invariants.emplace_back(CheckRecord);
+  driver.invariants.emplace_back(CheckBattleAlone);
   driver.commands.insert({{"boot", BootCommand},
                           {"state", StateCommand},
                           {"record", RecordCommand},

@@ -24,9 +24,9 @@ constexpr std::string_view kCloseHandler = ".closeClick";
 constexpr int kLongestPauseFrames = 12;
 constexpr int kMostTapsInARow = 14;
 /// A finger, or the phone, that does not wait for a move to end.
-constexpr int kFollowUpChance = 3;
-constexpr int kMostFollowUps = 3;
-constexpr int kMostFramesBeforeAFollowUp = 20;
+constexpr int kFollowUpChance = 2;
+constexpr int kMostFollowUps = 4;
+constexpr int kMostFramesBeforeAFollowUp = 10;
 
 class Monkey {
  public:
