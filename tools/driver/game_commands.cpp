@@ -7,6 +7,7 @@
 #include "battle/screen/game_ui_core.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/time.hpp"
 #include "engine/ui/ui_query.hpp"
 #include "lobby/goals/game_ui_popup_mail.hpp"
 #include "lobby/goals/game_ui_popup_mission.hpp"
@@ -175,9 +176,38 @@ void CheckBattleAlone(Driver& driver) {
   if (isLobbyShown) Problems::Report("broken invariant: nothing of the lobby shows over a battle");
 }
 
+/// Energy paid for a battle buys that battle, once the shutter has closed over the lobby.
+class EnergyBuysABattle {
+ public:
+  void operator()(Driver& driver) {
+    GameManager* manager = GameManager::IsCore() ? &driver.game().manager() : nullptr;
+    if (!manager || !manager->playerScreens()) {
+      energy_ = paidAt_ = std::nullopt;
+      return;
+    }
+    const int energy = manager->player().GoodsGet(Goods::Energy);
+    if (ShownBattle()) {
+      paidAt_.reset();
+    } else if (energy_ && energy == *energy_ - PlayerDataManager::kPlayEnergy &&
+               IsShown(driver, "front/shutter")) {
+      paidAt_ = Time::real();
+    } else if (paidAt_ && Time::real() - *paidAt_ > kLongestStartSeconds) {
+      Problems::Report("broken invariant: the energy paid for a battle brings that battle");
+      paidAt_.reset();
+    }
+    energy_ = energy;
+  }
+
+ private:
+  static constexpr double kLongestStartSeconds = 3;
+  std::optional<int> energy_;
+  std::optional<double> paidAt_;
+};
+
 }  // namespace
 
 void AddGameCommands(Driver& driver) {
+  driver.invariants.emplace_back(EnergyBuysABattle());
   driver.invariants.emplace_back(CheckRecord);
   driver.invariants.emplace_back(CheckBattleAlone);
   driver.commands.insert({{"boot", BootCommand},
