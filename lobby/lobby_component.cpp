@@ -38,8 +38,8 @@ RewardsParam LobbyComponent::Grant(RewardsParam reward, bool redrawTopBar) const
 
 const Wait& LobbyComponent::RewardReveal(Node& slot) const {
   PlaySound(SoundEffect::RewardGet);
-  tween::Scale(slot, 1, kRevealSeconds).Ease(Ease::OutBack);
-  return YieldCache::WaitForSeconds(kRevealSeconds);
+  tween::Scale(slot, 1, kRevealSeconds).Ease(Ease::OutBack).RealTime();
+  return YieldCache::WaitForSecondsRealTime(kRevealSeconds);
 }
 
 std::string LobbyComponent::UnlockText(int stage) {

@@ -27,7 +27,7 @@ class LobbyComponent : public Component {
   void PlaySound(SoundEffect effect) const { gameManager->sound().EffectPlay(effect); }
   /// Grants a reward. Cards that name no hero go to a random one of their quality; the answer says which.
   RewardsParam Grant(RewardsParam reward, bool redrawTopBar = true) const;
-  /// Pops in a reward that waits at scale 0. The answer is the wait until it is there.
+  /// Pops in a reward that waits at scale 0, on real time. The answer is the wait until it is there.
   const Wait& RewardReveal(Node& slot) const;
   /// Says which stage unlocks something.
   static std::string UnlockText(int stage);

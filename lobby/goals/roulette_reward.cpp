@@ -109,12 +109,16 @@ void RouletteReward::SpinRoulette() {
   const float to = from + targetAngle + kFullTurn * static_cast<float>(numberOfFullRotations);
   restAngle_ = std::fmod(to, kFullTurn);
   GiveReward();
-  tween::Spin(*roulette, {0, 0, from}, {0, 0, to}, spinDuration).Ease(rotationEase).OnComplete([this] {
-    isSpinning = false;
-    popups().ShowGot({prize_});
-    gameManager->gameUITop->DisplayUpdate();
-    closeButton->SetInteractable(true);
-  });
+  // On real time: the close button waits for it, and a battle behind the lobby may have stopped game time.
+  tween::Spin(*roulette, {0, 0, from}, {0, 0, to}, spinDuration)
+      .Ease(rotationEase)
+      .RealTime()
+      .OnComplete([this] {
+        isSpinning = false;
+        popups().ShowGot({prize_});
+        gameManager->gameUITop->DisplayUpdate();
+        closeButton->SetInteractable(true);
+      });
 }
 
 void RouletteReward::GiveReward() {

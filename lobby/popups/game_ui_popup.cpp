@@ -165,13 +165,13 @@ Task GameUIPopup::DimedShow(bool backgroundClose) {
   Hide();
   Dimed->node().SetActive(true);
   SetTappable(*Dimed, backgroundClose);
-  tween::ColorTo(*Dimed, DimedColor, kDimSeconds);
+  tween::ColorTo(*Dimed, DimedColor, kDimSeconds).RealTime();
   co_await Wait::NextFrame();
 }
 
 Task GameUIPopup::GotDimedShow() {
-  tween::ColorTo(*GotDimed, DimedColor, kDimSeconds);
-  co_await YieldCache::WaitForSeconds(kDimSeconds);
+  tween::ColorTo(*GotDimed, DimedColor, kDimSeconds).RealTime();
+  co_await YieldCache::WaitForSecondsRealTime(kDimSeconds);
 }
 
 Task GameUIPopup::DimFadeOut(Handle<Image> dim) {
@@ -185,8 +185,8 @@ Task GameUIPopup::DimedHide() { return DimFadeOut(Dimed); }
 Task GameUIPopup::GotDimedHide() { return DimFadeOut(GotDimed); }
 
 Task GameUIPopup::TapTextShow(Handle<Text> text, Handle<Image> dim) {
-  tween::ColorTo(*text, kWhite, kTapTextSeconds);
-  co_await YieldCache::WaitForSeconds(kTapTextSeconds);
+  tween::ColorTo(*text, kWhite, kTapTextSeconds).RealTime();
+  co_await YieldCache::WaitForSecondsRealTime(kTapTextSeconds);
   SetTappable(*dim, true);
 }
 
@@ -222,8 +222,10 @@ void GameUIPopup::ShowGot(const std::vector<RewardsParam>& rewards) {
   StartTask(GotReveal());
 }
 
+// The reveals that hold back a dim's tap run on real time, so that they end even where a battle behind the
+// lobby has stopped game time.
 Task GameUIPopup::GotReveal() {
-  co_await YieldCache::WaitForSeconds(kDimSeconds);
+  co_await YieldCache::WaitForSecondsRealTime(kDimSeconds);
   co_await GotDimedShow();
   for (Node* slot : GotSlots()) {
     if (!slot->activeSelf()) break;

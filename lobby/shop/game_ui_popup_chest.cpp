@@ -173,7 +173,7 @@ Task GameUIPopupChest::SummonShowRun() {
   for (Node& cell : GotRewardItems0->children()) {
     if (cell.activeSelf()) co_await RewardReveal(cell);
   }
-  co_await YieldCache::WaitForSeconds(0.1f);
+  co_await YieldCache::WaitForSecondsRealTime(0.1f);
 }
 
 }  // namespace tb

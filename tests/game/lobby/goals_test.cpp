@@ -4,6 +4,7 @@
 #include "app/game_manager.hpp"
 #include "common/widgets/game_ui_rewards.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/time.hpp"
 #include "engine/ui/text.hpp"
 #include "lobby/goals/game_ui_popup_pass.hpp"
 #include "lobby/goals/roulette_reward.hpp"
@@ -338,6 +339,15 @@ TEST_F(GoalsTest, TheWheelCannotBeLeftWhileItTurnsAndARestartDoesNotSkipItsRest)
   Run("tap @RouletteClick");
   EXPECT_FALSE(IsVisible("@StartSpin"));
   EXPECT_THAT(TextAt("resting/label"), StartsWith("4 : "));
+}
+
+// As when a battle behind the lobby has stopped game time.
+TEST_F(GoalsTest, TheWheelAndItsRewardPanelLetGoWhileGameTimeStandsStill) {
+  BootWith();
+  Run("tap @RouletteClick");
+  Time::SetScale(0);
+  Run("tap @StartSpin\n tap GotDimed\n tap RouletteReward/close");
+  EXPECT_FALSE(IsVisible("wheel"));
 }
 
 TEST_F(GoalsTest, ASpinThatIsCutShortIsStillPaid) {

@@ -5,6 +5,7 @@
 
 #include "app/game_manager.hpp"
 #include "engine/core/random.hpp"
+#include "engine/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "lobby/heroes/game_ui_hero_frame.hpp"
@@ -160,6 +161,15 @@ TEST_F(ShopTest, AChestTakesAKeyBeforeGemsAndGivesTheCardsThatItShows) {
     EXPECT_EQ(TextAt("chestLevel/bar/text"), "MAX");
     EXPECT_TRUE(CanTap("@ChestLevelClick"));
   }
+}
+
+// As when a battle behind the lobby has stopped game time.
+TEST_F(ShopTest, ASummonsResultLetsGoWhileGameTimeStandsStill) {
+  Enter(R"("KeyBronze": 1)");
+  Run("tap @ChestBronzeClick\nuntil offer");
+  Time::SetScale(0);
+  Run("tap @ChestSummonClick\ntap GameUIPopup/Dimed");
+  EXPECT_FALSE(IsVisible("GameUIPopupChest"));
 }
 
 TEST_F(ShopTest, TheBetterChestsAreLockedBeforeStageFive) {
