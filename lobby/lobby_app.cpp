@@ -16,6 +16,7 @@
 #include "lobby/shop/game_ui_popup_chest.hpp"
 #include "lobby/shop/game_ui_popup_chest_level.hpp"
 #include "lobby/shop/game_ui_shop.hpp"
+#include "player/player_data_manager.hpp"
 
 namespace tb {
 
@@ -38,7 +39,8 @@ void LobbyApp::ScreenShow(Node& screen) {
 
 void LobbyApp::BackKeyPress() {
   GameUIPopup& popups = *gameUIPopup;
-  if (popups.IsBusy()) return;
+  // A deleted account is not played on: a deletion that failed leaves only its dialog's way to a new start.
+  if (popups.IsBusy() || player().IsDeleted()) return;
   const auto closeAll = [&popups] {
     popups.Hide();
     popups.HandUpdate();

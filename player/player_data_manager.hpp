@@ -57,6 +57,8 @@ class PlayerDataManager : public Component, public HeroRoster {
   /// Starts over with a new player's record. Save it as `AccountDelete` and leave in that save's
   /// `waitCallback`, so that the old record is gone from the server first.
   void AccountDelete();
+  /// Since `AccountDelete`, until the next record is loaded.
+  bool IsDeleted() const { return isDeleted_; }
   void SnapShotSetEmpty();
 
   // Currencies.

@@ -196,6 +196,9 @@ TEST_P(AccountTest, ADeletionThatFailsSaysSoAndKeepsTheRecord) {
   Run("wait 4\nfault fail");
   Delete();
   EXPECT_EQ(Message(), Localized("error.021"));
+  // Waved away, it would leave the old account on screen and a new one in play.
+  Run("back");
+  EXPECT_TRUE(CanTap("@confirmClick"));
   Run("fault none\ntap @confirmClick\nwait 1\nboot");
   EXPECT_EQ(player().GemGet(), 777);
 }
