@@ -109,6 +109,8 @@ void PlayerDataManager::SaveServerFlush(Callback waitCallback) {
 
 bool PlayerDataManager::SaveServerIsPending() const { return saves_ && saves_->isPending(); }
 
+bool PlayerDataManager::SaveServerIsAwaited() const { return saves_ && saves_->isAwaited(); }
+
 void PlayerDataManager::ServerTimeWait() {
   if (gameManager && gameManager->IsInitDone() && gameManager->playerScreens()) timeRequests_->Request();
 }

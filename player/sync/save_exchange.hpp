@@ -32,6 +32,8 @@ class SaveExchange : public Tracked {
   void Abandon();
 
   bool isPending() const { return isInFlight_ || saveServerWaitCoroutine.isRunning(); }
+  /// Something waits for the server to confirm a save, or waited for one that failed.
+  bool isAwaited() const { return static_cast<bool>(saveServerWaitCallback); }
   const SaveServerRequest& lastRequest() const { return saveTypeLast; }
 
  private:

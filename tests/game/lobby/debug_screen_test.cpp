@@ -151,6 +151,14 @@ TEST_F(DebugScreenTest, ABattleCanBeWonOrLostFromItsPause) {
   }
 }
 
+TEST_F(DebugScreenTest, AStartOverWhoseSaveFailsCannotBeWavedAwayToStrikeLater) {
+  Open(kFromLobby);
+  player().SaveServerWait({});
+  Run("fault fail\n tap @DeleteData\n wait 1\n tap @GameUIDebug.Hide\n back");
+  EXPECT_TRUE(CanTap("@confirmClick"));
+  Run("fault none\n tap @confirmClick\n until %GameUILoading");
+}
+
 TEST_F(DebugScreenTest, StartingOverEndsAtTheBootScreenAndLosesNothing) {
   for (const bool gameServer : {true, false}) {
     options.build.gameServer = gameServer;
