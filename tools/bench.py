@@ -71,12 +71,12 @@ def launch():
 
 
 def growth():
-    battle = ["tap battle", "play casual", "tap @GameOverSuccessClaimClick", "bench 2"]
-    # At the top level no level-up comes between the result and the lobby; a replay would ask first.
+    # At the top level no level-up comes between the result and the lobby; a replay would ask first. The battle
+    # button lets a double tap on the claim pass before it answers again.
+    battle = ["wait 0.5", "tap battle", "tap @confirmClick", "play casual", "tap @GameOverSuccessClaimClick", "bench 2"]
     record = PLAYER | {"goods": {"Energy": 1000, "Xp": 500_000}, "stage": 71}
-    battle.insert(1, "tap @confirmClick")
     values = drive(["boot", *battle * 10, "state", *battle * 90, "state"], record)
-    for count, (memory, state) in {10: values[50:52], 100: values[-2:]}.items():
+    for count, (memory, state) in {10: values[60:62], 100: values[-2:]}.items():
         report(f"after {count} battles", f"{state['nodes']} nodes, {memory['rssMb']} MB resident")
 
 

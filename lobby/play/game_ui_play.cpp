@@ -25,6 +25,7 @@ namespace tb {
 namespace {
 
 constexpr int kRouletteUnlockStage = 2;
+constexpr float kDoubleTapSeconds = 0.5f;
 
 }  // namespace
 
@@ -78,12 +79,14 @@ void GameUIPlay::Init(LobbyApp& app) {
 void GameUIPlay::Show() {
   Time::SetScale(1);
   GameUICore& battle = *gameManager->battleScreen();
+  const bool isBackFromBattle = battle.IsShow();
   // The camera and the light go by which screen is up.
   battle.node().SetActive(false);
   battle.BackgroundSet();
   battle.CameraWait();
   battle.OutsideMode();
   gameManager->ScreenShow(node());
+  if (isBackFromBattle) settling_ = StartTask(SettleRun());
   StageUpdate();
 
   GameUIBottom& tabs = *gameManager->gameUIBottom;
@@ -182,7 +185,10 @@ void GameUIPlay::StageRightClick() {
   StageUpdate();
 }
 
+Task GameUIPlay::SettleRun() { co_await YieldCache::WaitForSecondsRealTime(kDoubleTapSeconds); }
+
 void GameUIPlay::PlayClick() {
+  if (settling_.isRunning()) return;
   popups().MaskHide();
   if (player().StageCurrentIsMax() || TutorialIsUnfinished()) return PlayClickConfirm();
   popups().confirm->Show(

@@ -62,6 +62,8 @@ class GameUIPlay : public LobbyComponent {
   Task EntryRun();
   Task BattleStartRun();
   Task StageMoveRun(void (PlayerDataManager::*move)());
+  /// The result panel's claim lies over the battle button: a double tap on it must not start the next battle.
+  Task SettleRun();
 
   Handle<Text> stageText, highestRecord;
   Handle<Node> stageRight, stageLeft;
@@ -73,6 +75,7 @@ class GameUIPlay : public LobbyComponent {
   Handle<Text> passButtonLevelText;
   Handle<Node> rewardChest, rewardChestContent;
   TemplateRef rewardChestPrefab;
+  TaskHandle settling_;
 };
 
 }  // namespace tb

@@ -42,6 +42,17 @@ TEST_F(FlowTest, AnIdlePlayerLosesItAndTheServerKnows) {
   EXPECT_EQ(Run("stored")["highestRecord"], cleared);
 }
 
+TEST_F(FlowTest, ADoubleTapOnTheClaimDoesNotStartTheNextBattle) {
+  Begin(3);
+  Run("play idle");
+  const int energy = Run("record")["goods"]["Energy"];
+  Run("tap @GameOverSuccessClaimClick\n tap @GameUIPlay.PlayClick");
+  EXPECT_TRUE(Run("state")["battle"].is_null());
+  EXPECT_EQ(Run("record")["goods"]["Energy"], energy);
+  Run("wait 0.5\n tap @GameUIPlay.PlayClick\n until %GameUICore");
+  EXPECT_EQ(Run("record")["goods"]["Energy"], energy - PlayerDataManager::kPlayEnergy);
+}
+
 TEST_F(FlowTest, TheSameSeedGivesTheSameBattleDrawnOrNot) {
   const auto battleAfter = [&](std::string_view look) {
     Begin(6);
