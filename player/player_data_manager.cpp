@@ -5,6 +5,7 @@
 #include "engine/assets/preferences.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene/scenes.hpp"
 #include "player/player_app.hpp"
 #include "player/record_repair.hpp"
 #include "player/sync/save_exchange.hpp"
@@ -112,6 +113,9 @@ bool PlayerDataManager::SaveServerIsPending() const { return saves_ && saves_->i
 bool PlayerDataManager::SaveServerIsAwaited() const { return saves_ && saves_->isAwaited(); }
 
 void PlayerDataManager::ServerTimeWait() {
+  // On the way out of the scene, as after a sign-out that came back in the background, there is no clock to
+  // set.
+  if (engine().scenes().isChanging()) return;
   if (gameManager && gameManager->IsInitDone() && gameManager->playerScreens()) timeRequests_->Request();
 }
 

@@ -34,6 +34,8 @@ class Scenes {
 
   /// Replaces the active scene at the end of this frame, and drops a background load.
   void Load(std::string name);
+  /// A `Load` waits for the end of the frame.
+  bool isChanging() const { return next_.has_value(); }
   /// Reads the templates that the scene lists under `preload`, one a frame, then activates it.
   std::shared_ptr<SceneLoad> LoadInBackground(std::string name);
   void KeepAcrossScenes(Node& node);

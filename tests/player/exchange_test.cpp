@@ -241,6 +241,16 @@ TEST_F(Exchange, ReturningFromTheBackgroundSetsTheClockAndLeavesTheOtherGuardsUp
   }
 }
 
+TEST_F(Exchange, NoClockIsAskedForOnTheWayOutOfTheScene) {
+  // A sign-out, confirmed while the game was in the background, has already dropped the session.
+  SignOut();
+  engine().scenes().Load("loading");
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  EXPECT_THAT(server.calls, IsEmpty());
+  EXPECT_FALSE(screens.waiting || screens.dialog);
+}
+
 TEST_F(Exchange, EveryFailedTimeRequestShowsItsCode) {
   const auto code = [](const char* number) { return GameCommon::GetString("error.serverTime", {number}); };
   const std::pair<ServiceResult<std::string>, std::string> cases[] = {
