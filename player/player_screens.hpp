@@ -9,6 +9,7 @@
 namespace tb {
 
 /// What the waiting overlay is up for.
+/// Link is the last: the popup manager counts on it.
 enum class WaitingFor { Save, Time, Link };
 
 /// The lobby overrides these. The class as it stands is what the rules talk to while no screen exists.

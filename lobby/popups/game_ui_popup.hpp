@@ -161,7 +161,7 @@ class GameUIPopup : public LobbyComponent {
   Handle<CanvasGroup> messageCanvasGroup;
   Handle<Node> waiting, mask, hand, newMenu, poolGoods;
   /// Indexed by `WaitingFor`.
-  std::bitset<3> waitingFor_;
+  std::bitset<static_cast<std::size_t>(WaitingFor::Link) + 1> waitingFor_;
 
   // Which popups the reward panel has closed.
   bool missionShown = false, startChallengeShown = false, mailShown = false;
