@@ -70,13 +70,9 @@ void LobbyRedraws::WaitingShow(WaitingFor reason) { gameManager.gameUIPopup->Wai
 
 void LobbyRedraws::WaitingHide(WaitingFor reason) { gameManager.gameUIPopup->WaitingHide(reason); }
 
-void LobbyRedraws::WaitingClear() { gameManager.gameUIPopup->WaitingClear(); }
-
-void LobbyRedraws::ShutterHide() { gameManager.gameUIPopup->ShutterHide(true); }
-
-void LobbyRedraws::ConfirmShow(const std::string& title, const std::string& message,
+void LobbyRedraws::FailureShow(const std::string& title, const std::string& message,
                                std::function<void()> confirm) {
-  gameManager.gameUIPopup->confirm->Show(title, message, std::move(confirm));
+  gameManager.gameUIPopup->FailureShow(title, message, std::move(confirm));
 }
 
 }  // namespace tb

@@ -30,9 +30,7 @@ class LobbyRedraws final : public PlayerScreens {
 
   void WaitingShow(WaitingFor reason) override;
   void WaitingHide(WaitingFor reason) override;
-  void WaitingClear() override;
-  void ShutterHide() override;
-  void ConfirmShow(const std::string& title, const std::string& message,
+  void FailureShow(const std::string& title, const std::string& message,
                    std::function<void()> confirm) override;
 
  private:

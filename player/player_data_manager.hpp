@@ -83,6 +83,7 @@ class PlayerDataManager : public Component, public HeroRoster {
   static int EnergyMax();
   /// Pays for one play and starts the refill. False when there is too little.
   bool EnergyPlay();
+  bool EnergyPlayIsPossible() const;
   void EnergyRestoreInit();
   DateTime EnergyNextTimeGet() const;
   DateTime EnergyLastTimeGet() const;

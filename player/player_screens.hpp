@@ -48,12 +48,10 @@ class PlayerScreens {
   /// The waiting overlay stays up while anything still holds it.
   virtual void WaitingShow(WaitingFor /*reason*/) {}
   virtual void WaitingHide(WaitingFor /*reason*/) {}
-  /// Takes it away whatever holds it, so that a failure's dialog can be answered.
-  virtual void WaitingClear() {}
-  /// Opens the scene shutter at once.
-  virtual void ShutterHide() {}
-  /// The confirm dialog with the default button text and no close button. The texts are already localised.
-  virtual void ConfirmShow(const std::string& /*title*/, const std::string& /*message*/,
+  /// The dialog of a failed exchange, with the default button text and no close button. It comes in front of
+  /// whatever covers the screen and leaves it there: a move that is under way keeps its guard until it has
+  /// ended or has called itself off. The texts are already localised.
+  virtual void FailureShow(const std::string& /*title*/, const std::string& /*message*/,
                            std::function<void()> /*confirm*/) {}
 };
 

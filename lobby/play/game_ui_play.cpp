@@ -199,15 +199,25 @@ void GameUIPlay::PlayClick() {
 
 void GameUIPlay::PlayClickConfirm() {
   if (!BattleIsTutorial()) {
-    const bool paid = player().EnergyPlay();
-    PlaySound(paid ? SoundEffect::Open : SoundEffect::Close);
-    if (!paid) return popups().MessageShow(GameCommon::GetString("play.energy.notEnough"));
+    const bool payable = player().EnergyPlayIsPossible();
+    PlaySound(payable ? SoundEffect::Open : SoundEffect::Close);
+    if (!payable) return EnergyNotEnough();
   }
   StartTask(BattleStartRun());
 }
 
+void GameUIPlay::EnergyNotEnough() { popups().MessageShow(GameCommon::GetString("play.energy.notEnough")); }
+
+// The energy is paid only once the shutter has closed, so that a start that is called off has cost nothing.
 Task GameUIPlay::BattleStartRun() {
+  const int failures = popups().FailureCount();
   co_await popups().ShutterShow();
+  // The server has failed meanwhile: its dialog waits to be answered over the lobby, where nothing is lost.
+  if (popups().FailureCount() != failures) co_return popups().ShutterHide(false);
+  if (!BattleIsTutorial() && !player().EnergyPlay()) {
+    popups().ShutterHide(false);
+    co_return EnergyNotEnough();
+  }
   player().SaveServerWait({.saveType = SaveType::GameStart}, [this] {
     gameManager->battleScreen()->InitGame();
     popups().ShutterHide(false);

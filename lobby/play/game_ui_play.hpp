@@ -61,6 +61,7 @@ class GameUIPlay : public LobbyComponent {
   /// Shows the side features that have unlocked and announces the new ones.
   Task EntryRun();
   Task BattleStartRun();
+  void EnergyNotEnough();
   Task StageMoveRun(void (PlayerDataManager::*move)());
   /// The result panel's claim lies over the battle button: a double tap on it must not start the next battle.
   Task SettleRun();

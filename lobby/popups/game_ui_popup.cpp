@@ -284,14 +284,15 @@ void GameUIPopup::WaitingHide(WaitingFor reason) {
   WaitingRedraw();
 }
 
-void GameUIPopup::WaitingClear() {
-  waitingFor_.reset();
-  WaitingRedraw();
-}
-
 void GameUIPopup::WaitingRedraw() { waiting->SetActive(waitingFor_.any()); }
 
 bool GameUIPopup::IsBusy() const { return waiting->activeSelf() || shutter->node().activeSelf(); }
+
+void GameUIPopup::FailureShow(const std::string& title, const std::string& message,
+                              std::function<void()> confirm) {
+  ++failures_;
+  this->confirm->Show(title, message, std::move(confirm));
+}
 
 Task GameUIPopup::ShutterWipe(float from, float to) {
   tween::Value(*shutter, from, to, kShutterSeconds, [this](float blend) {

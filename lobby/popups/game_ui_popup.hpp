@@ -87,11 +87,16 @@ class GameUIPopup : public LobbyComponent {
   void MessageShow(const std::string& text);
   void WaitingShow(WaitingFor reason);
   void WaitingHide(WaitingFor reason);
-  void WaitingClear();
   Task ShutterShow();
   void ShutterHide(bool immediate);
   /// The waiting sign or the shutter is up, and keeps the player from what lies under it.
   bool IsBusy() const;
+
+  /// A failed exchange with the server: its dialog, in front of the shutter and the waiting sign, which stay.
+  void FailureShow(const std::string& title, const std::string& message, std::function<void()> confirm);
+  /// How many failures have been shown in this scene. A move that sees it grow while it runs calls itself
+  /// off.
+  int FailureCount() const { return failures_; }
 
   // The lobby's tutorial.
   /// The lessons belong to the first real stage: the player is there, and this one is still to do.
@@ -162,6 +167,7 @@ class GameUIPopup : public LobbyComponent {
   Handle<Node> waiting, mask, hand, newMenu, poolGoods;
   /// Indexed by `WaitingFor`.
   std::bitset<static_cast<std::size_t>(WaitingFor::Link) + 1> waitingFor_;
+  int failures_ = 0;
 
   // Which popups the reward panel has closed.
   bool missionShown = false, startChallengeShown = false, mailShown = false;

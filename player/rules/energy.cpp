@@ -18,6 +18,8 @@ constexpr std::chrono::minutes kRestoreTime{GameCommon::GAME_ENERGY_RESTORE_TIME
 int PlayerDataManager::EnergyMax() { return GameCommon::GAME_ENERGY_MAX; }
 bool PlayerDataManager::EnergyIsFull() const { return GoodsGet(Goods::Energy) >= EnergyMax(); }
 
+bool PlayerDataManager::EnergyPlayIsPossible() const { return GoodsGet(Goods::Energy) >= kPlayEnergy; }
+
 bool PlayerDataManager::EnergyPlay() {
   if (!GoodsUse(Goods::Energy, kPlayEnergy)) return false;
   if (!energyIsRestoring) {

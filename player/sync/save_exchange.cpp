@@ -168,6 +168,8 @@ void SaveExchange::Failed(std::string_view titleKey, const std::string& message)
   Log::Warning("The record was not saved: {}", message);
   saveTypeLast = {};
   if (sent_ <= abandoned_) return;
+  // The awaited request has had its answer; one that has not left yet still keeps its wait.
+  if (sent_ >= awaited_) gameManager.screensOrNone().WaitingHide(WaitingFor::Save);
   FailureShow(gameManager, titleKey, message, [self = Handle<SaveExchange>(this)] {
     if (self) self->ServerSaveFailGoToLoading();
   });

@@ -48,10 +48,7 @@ std::string BackendErrorText(const std::string& error) {
 
 void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& message,
                  std::function<void()> confirm) {
-  PlayerScreens& screens = app.screensOrNone();
-  screens.ShutterHide();
-  screens.WaitingClear();
-  screens.ConfirmShow(GameCommon::GetString(titleKey), message, std::move(confirm));
+  app.screensOrNone().FailureShow(GameCommon::GetString(titleKey), message, std::move(confirm));
 }
 
 void FailureGoToLoading() {

@@ -28,7 +28,7 @@ bool StatusIsFailure(std::string_view status);
 
 /// What the player is told of a backend's error.
 std::string BackendErrorText(const std::string& error);
-/// Clears whatever covers the screen and shows the dialog whose only button runs `confirm`.
+/// Shows the dialog whose only button runs `confirm`, in front of whatever covers the screen.
 void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& message,
                  std::function<void()> confirm);
 /// Back to the boot screen, which then waits for a tap before it signs in again.

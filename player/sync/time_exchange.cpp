@@ -63,7 +63,6 @@ void TimeExchange::TimeOnCloudSciprtResponse(const std::string& reply) {
     return Failed(Message(ErrorCode::Unreadable));
   }
 
-  // The shutter and a save's wait are none of this reply's business: they may cover a move that is under way.
   gameManager.screensOrNone().WaitingHide(WaitingFor::Time);
   timeArrived_(time);
 }
@@ -74,6 +73,8 @@ void TimeExchange::TimeOnCloudSciprtError(const std::string& error) {
 }
 
 void TimeExchange::Failed(const std::string& message) {
+  // Only its own wait goes: the shutter and a save's wait may cover a move that is under way.
+  gameManager.screensOrNone().WaitingHide(WaitingFor::Time);
   FailureShow(gameManager, "error", message, [self = Handle<TimeExchange>(this)] {
     if (self) self->ServerTimeFailGoToLoading();
   });

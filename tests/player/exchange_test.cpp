@@ -39,8 +39,12 @@ class Exchange : public PlayerTest {
     EXPECT_EQ(screens.dialog->title, GameCommon::GetString(titleKey));
     EXPECT_EQ(screens.dialog->message, message);
     EXPECT_NE(message, "");
-    EXPECT_FALSE(screens.waiting || screens.shutter);
+    // The exchange's own wait is over; the others cover moves that are still under way.
+    EXPECT_EQ(screens.holders, othersWaiting);
   }
+
+  /// Waits of other moves, which a failure must leave up.
+  std::set<WaitingFor> othersWaiting;
 
   void ConfirmAndExpectTheBootScreen() {
     engine().preferences().DeleteKey(kPrefServerSaveFail);
@@ -162,8 +166,9 @@ TEST_F(Exchange, EveryFailedSaveLeadsThroughADialogToTheBootScreen) {
   };
   engine().preferences().SetString(kPrefLoginPlatform, kLoginGoogle);
   int failures = 0;
+  othersWaiting = {WaitingFor::Link};
   for (const auto& [reply, title, message] : cases) {
-    screens.shutter = true;
+    screens.WaitingShow(WaitingFor::Link);
     player->SaveServerWait(
         {}, {}, [] { ADD_FAILURE() << "confirmed"; }, [&] { ++failures; });
     FramesToSend();
@@ -218,13 +223,12 @@ TEST_F(Exchange, LeavingForTheBootScreenSendsTheLastSaveAndNothingAfterIt) {
 }
 
 TEST_F(Exchange, ReturningFromTheBackgroundSetsTheClockAndLeavesTheOtherGuardsUp) {
-  // A battle is starting behind the shutter, and a save is awaited.
-  screens.shutter = true;
+  // A save is awaited.
   screens.WaitingShow(WaitingFor::Save);
   engine().SetPaused(true);
   engine().SetPaused(false);
   server.Answer(Json{{"status", "ok"}, {"utcTime", 1'772'625'600'000}}.dump());
-  EXPECT_TRUE(screens.shutter && screens.waiting);
+  EXPECT_EQ(screens.holders, std::set{WaitingFor::Save});
   screens.WaitingHide(WaitingFor::Save);
 
   for (const Json& utcTime : {Json(1'772'625'600'000), Json("1772625600000")}) {
@@ -265,7 +269,9 @@ TEST_F(Exchange, EveryFailedTimeRequestShowsItsCode) {
       {ServiceError{"timed out"}, code("30")},
   };
   const DateTime before = player->TimerGet();
+  othersWaiting = {WaitingFor::Save};
   for (const auto& [reply, message] : cases) {
+    screens.WaitingShow(WaitingFor::Save);
     player->ServerTimeWait();
     server.Answer(reply);
     ExpectDialog("error", message);

@@ -49,19 +49,14 @@ struct FakeScreens : PlayerScreens {
     holders.erase(reason);
     waiting = !holders.empty();
   }
-  void WaitingClear() override {
-    holders.clear();
-    waiting = false;
-  }
-  void ShutterHide() override { shutter = false; }
-  void ConfirmShow(const std::string& title, const std::string& message,
+  void FailureShow(const std::string& title, const std::string& message,
                    std::function<void()> confirm) override {
     dialog = {title, message, std::move(confirm)};
   }
 
   std::function<void()> onChallengeRedraw = [] {};
   int dailyResets = 0, seasonResets = 0;
-  bool challengeHidden = false, waiting = false, shutter = false;
+  bool challengeHidden = false, waiting = false;
   std::set<WaitingFor> holders;
   bool missionDot = false, challengeDot = false, mailDot = false, rouletteDot = false;
   std::optional<Dialog> dialog;

@@ -1,4 +1,6 @@
 // The play screen, the hero screen and the shared overlays, by touches.
+#include <fmt/core.h>
+
 #include "app/game_manager.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "lobby/popups/game_ui_popup.hpp"
@@ -216,6 +218,61 @@ TEST_F(MainRoadTest, ATripToTheBackgroundWhileABattleStartsLeavesTheLobbyOutOfRe
     Run("wait 1");
     EXPECT_FALSE(IsVisible("front/shutter"));
     EXPECT_FALSE(IsVisible("%RouletteReward"));
+  }
+}
+
+TEST_F(MainRoadTest, AServerFailureWhileABattleStartsCallsItOffBeforeAnythingIsSpent) {
+  struct Case {
+    const char* name;
+    int stageCurrent;
+    /// Starts the battle just before the server fails.
+    const char* start;
+  };
+  // The claim's save leaves three seconds after the save of the reset at sign-in, while the shutter closes.
+  const Case cases[] = {
+      {"a save, on the highest stage", 12,
+       "tap GameUIPlayChest\n tap GotDimed\n fault other-device\n wait 1.5333\n tap @GameUIPlay.PlayClick"},
+      {"a save, on a cleared stage after its question", 7,
+       "tap GameUIPlayChest\n tap GotDimed\n fault other-device\n wait 1.4\n tap @GameUIPlay.PlayClick\n "
+       "tap @confirmClick"},
+      {"the clock, on the highest stage", 12,
+       "tap @GameUIPlay.PlayClick\n fault fail\n background\n foreground"},
+      {"the clock, on a cleared stage after its question", 7,
+       "tap @GameUIPlay.PlayClick\n tap @confirmClick\n fault garbage\n background\n foreground"},
+  };
+  const char* lobby[] = {"@RouletteClick",  "@ShopClick",           "@HeroClick",
+                         "@MissionClick",   "@PassClick",           "@MoreMenuClick",
+                         "@StageLeftClick", "@StartChallengeClick", "@GameUIPlay.PlayClick",
+                         "GameUIPlayChest"};
+  for (const auto& [name, stageCurrent, start] : cases) {
+    SCOPED_TRACE(name);
+    BootAt(12, fmt::format(R"({{"stageCurrent": {}, "waveChest": ["5-0", "5-1", "6-0"],
+                                "playerLastSaveTime": "2026-03-01T09:00:00"}})",
+                           stageCurrent)
+                   .c_str());
+    Run(start);
+    const int energy = Run("record")["goods"]["Energy"];
+    // The back key and quick fingers, while the shutter still covers the lobby.
+    Run("wait 0.0667\n back");
+    for (const char* control : lobby) EXPECT_FALSE(CanTap(control)) << control;
+
+    Run("wait 1");
+    EXPECT_TRUE(Run("state")["battle"].is_null());
+    EXPECT_FALSE(IsVisible("front/shutter"));
+    EXPECT_TRUE(CanTap("GameUIPopupConfirm/panel/confirm"));
+    for (const char* control : lobby) EXPECT_FALSE(CanTap(control)) << control;
+    const Json record = Run("record");
+    EXPECT_EQ(record["goods"]["Energy"], energy);
+    EXPECT_EQ(record["stageCurrent"], stageCurrent);
+
+    // Nothing was spent, so the lobby may be played on; the next start pays once for one battle.
+    Run("back\n fault none\n wait 0.5\n tap @GameUIPlay.PlayClick");
+    if (stageCurrent != 12) Run("tap @confirmClick");
+    Run("until %GameUICore\n wait 1");
+    EXPECT_FALSE(Run("state")["battle"].is_null());
+    EXPECT_EQ(Run("record")["goods"]["Energy"], energy - 5);
+    // An unreadable reply is logged as an error.
+    Run("problems");
   }
 }
 
