@@ -291,7 +291,7 @@ bool GameUIPopup::IsBusy() const { return waiting->activeSelf() || shutter->node
 void GameUIPopup::FailureShow(const std::string& title, const std::string& message,
                               std::function<void()> confirm) {
   ++failures_;
-  this->confirm->Show(title, message, std::move(confirm));
+  this->confirm->FailureShow(title, message, std::move(confirm));
 }
 
 Task GameUIPopup::ShutterWipe(float from, float to) {

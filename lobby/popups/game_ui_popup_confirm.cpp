@@ -1,6 +1,7 @@
 #include "lobby/popups/game_ui_popup_confirm.hpp"
 
 #include "engine/assets/schema.hpp"
+#include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "lobby/popups/game_ui_popup.hpp"
 
@@ -42,9 +43,19 @@ void GameUIPopupConfirm::Describe(Schema<GameUIPopupConfirm>& schema) {
 void GameUIPopupConfirm::Show(const std::string& titleText, const std::string& messageText,
                               Callback onConfirm, bool showClose, const std::string& buttonLabel,
                               Callback onClose) {
+  if (IsActive() && isFailure_)
+    return Log::Info("GameUIPopupConfirm {} is not shown over a failure", messageText);
+  isFailure_ = false;
   Open(titleText, messageText, std::move(onConfirm), showClose, buttonLabel);
   closeCallback = std::move(onClose);
   popups().HandClickHide();
+}
+
+void GameUIPopupConfirm::FailureShow(const std::string& titleText, const std::string& messageText,
+                                     Callback onConfirm) {
+  isFailure_ = false;
+  Show(titleText, messageText, std::move(onConfirm));
+  isFailure_ = true;
 }
 
 void GameUIPopupConfirm::closeClick() {

@@ -36,12 +36,16 @@ class GameUIPopupConfirm : public Dialog {
  public:
   static void Describe(Schema<GameUIPopupConfirm>& schema);
 
+  /// Takes the place of what the dialog shows, but not of a failure: that one leads on and is answered first.
   void Show(const std::string& titleText, const std::string& messageText, Callback onConfirm = {},
             bool showClose = false, const std::string& buttonLabel = {}, Callback onClose = {});
+  /// A failed exchange with the server, whose only button leads on.
+  void FailureShow(const std::string& titleText, const std::string& messageText, Callback onConfirm);
   void closeClick();
 
  private:
   Callback closeCallback;
+  bool isFailure_ = false;
 };
 
 }  // namespace tb

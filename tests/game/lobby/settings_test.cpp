@@ -173,6 +173,20 @@ TEST_P(AccountTest, TheBackKeyDoesNothingWhileALinkIsAwaited) {
   EXPECT_EQ(LoginPlatformGet(), kLoginGoogle);
 }
 
+TEST_P(AccountTest, ASaveThatFailsWhileALinkIsUnderWayKeepsItsDialogWhenTheLinkEnds) {
+  Run("wait 4\nfault slow 2\ntap @AccountGoogleClick\nwait 0.5");
+  player().SaveServerWait({});
+  Run("fault fail\nwait 0.2");
+  EXPECT_EQ(Message(), Localized("error.021"));
+  // The link still holds the waiting sign, and then ends: the failure's dialog is the way on.
+  Run("back\nwait 3");
+  EXPECT_FALSE(IsVisible("front/waiting"));
+  EXPECT_EQ(Message(), Localized("error.021"));
+  EXPECT_EQ(LoginPlatformGet(), kLoginGoogle);
+  Run("fault none\ntap @confirmClick\nwait 1\nboot");
+  EXPECT_EQ(player().GemGet(), 777);
+}
+
 TEST_P(AccountTest, DeletionNeedsTheExactWordAndReachesTheServerBeforeLeaving) {
   for (const char* typed : {"delete", "DELETE!"}) {
     Run(fmt::format("tap @AccountDeleteClick\ntap panel/input\ntype {}", typed));
