@@ -3,9 +3,9 @@
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/units/ally.hpp"
 #include "battle/units/item.hpp"
-#include "battle/units/skill_kinds.hpp"
 #include "battle/world/game_world.hpp"
 #include "battle/world/tile.hpp"
+#include "common/tables/game_character.hpp"
 #include "common/tables/game_item_manager.hpp"
 
 namespace tb {

@@ -10,7 +10,6 @@
 namespace tb {
 namespace {
 
-constexpr int kLaserHero = ToInt(Hero::Slash);
 /// Which of the laser hero's skill values counts the shots between two beams.
 constexpr int kLaserShotCountValue = 3;
 constexpr float kLaserMuzzleDistance = 1.5f;
@@ -87,7 +86,7 @@ void Ally::Shoot() {
 
 bool Ally::IsLaserReady() const {
   const GameCharacter& hero = *allyInfo->allyData;
-  return hero.id == kLaserHero &&
+  return hero.id == ToInt(kLaserHero) &&
          static_cast<float>(allyInfo->hitCount) >= hero.GetSkillValue(kLaserShotCountValue);
 }
 
@@ -108,7 +107,7 @@ Task Ally::LaserFire(Vec3 direction) {
 }
 
 void Ally::LaserReset() {
-  if (allyInfo->allyData->id != kLaserHero) return;
+  if (allyInfo->allyData->id != ToInt(kLaserHero)) return;
   const std::string beamName = CloneName(Projectile::kLaserTemplate);
   for (Projectile* shot : gameWorld->poolProjectile.Active()) {
     if (shot->node().name == beamName && shot->allyInfo->id == allyInfo->id) shot->node().SetActive(false);

@@ -4,7 +4,7 @@
 #include "battle/panels/game_ui_core_hero_detail.hpp"
 #include "battle/screen/game_ui_core.hpp"
 #include "battle/units/ally.hpp"
-#include "battle/units/skill_kinds.hpp"
+#include "common/tables/game_character.hpp"
 
 namespace tb {
 namespace {

@@ -6,9 +6,9 @@
 #include "battle/units/damage_number.hpp"
 #include "battle/units/enemy.hpp"
 #include "battle/units/projectile.hpp"
-#include "battle/units/skill_kinds.hpp"
 #include "battle/world/camera_shake.hpp"
 #include "battle/world/game_world.hpp"
+#include "common/tables/game_character.hpp"
 #include "common/yield_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -88,6 +88,7 @@ std::optional<float> Enemy::SkillHitTake(const HitInfo& hitInfo) {
     case Tornado:
       return hitInfo.allyInfo->GetAttackPower() * hitInfo.Value(2) / 100;
     default:
+      // The hero table lets no other skill strike on its own: see StrikesOnItsOwn.
       Log::Error("Enemy Hit condition Error");
       return std::nullopt;
   }

@@ -1,10 +1,31 @@
 #include "common/tables/game_character.hpp"
 
+#include <fmt/core.h>
+
 namespace tb {
 namespace {
 
+/// Refuses a skill that the battle would never carry out, or that would strike in a way no enemy takes.
+void CheckSkill(const TableCell& entry, const GameSkill& skill, int heroId) {
+  const bool isBeam = heroId == ToInt(kLaserHero) && skill.index == 0;
+  if (IsNearBuff(skill.type) && skill.condition != GameSkillCondition::Tile) {
+    entry.Fail("acts from the board, and its condition is Tile");
+  }
+  if (!IsNearBuff(skill.type) && skill.condition == GameSkillCondition::Tile) {
+    entry.Fail("acts on hits, and no hit meets the condition Tile");
+  }
+  if (skill.type == GameSkillType::Laser && !isBeam) {
+    entry.Fail(fmt::format("is a laser, which only hero {} fires, as its first skill", ToInt(kLaserHero)));
+  }
+  if (isBeam && !StrikesOnItsOwn(skill.type)) {
+    entry.Fail(
+        fmt::format("rides the laser of hero {}, which strikes with a Dot, AoeStun, Laser or Tornado only",
+                    ToInt(kLaserHero)));
+  }
+}
+
 /// "skillList" reads "Type:Condition|Type:Condition", and "skillValues" holds one value text for each.
-std::vector<GameSkill> ReadSkills(const TableRow& row) {
+std::vector<GameSkill> ReadSkills(const TableRow& row, int heroId) {
   const auto entries = row["skillList"].Split("|");
   const auto values = row["skillValues"].Split("|", entries.size());
   std::vector<GameSkill> skills;
@@ -13,6 +34,7 @@ std::vector<GameSkill> ReadSkills(const TableRow& row) {
     const auto names = entries[i].Split(":", 2);
     skills.emplace_back(names[0].Enum<GameSkillType>(), names[1].Enum<GameSkillCondition>(), values[i], i,
                         valueCount);
+    CheckSkill(entries[i], skills.back(), heroId);
     valueCount += skills.back().valueListCount;
   }
   return skills;
@@ -43,7 +65,7 @@ GameCharacter::GameCharacter(const TableRow& row)
       property(row["property"].Enum<GameProperty>()),
       personality(row["personality"].Enum<GamePersonality>()),
       quality(row["quality"].Enum<GameQuality>()),
-      skillList(ReadSkills(row)),
+      skillList(ReadSkills(row, id)),
       skillPower(row["skillPower"].Float()),
       skillPowerAddIndex(row["skillPowerAddIndex"].Int()),
       recommend0(row["recommend0"].Text()),

@@ -9,6 +9,19 @@
 
 namespace tb {
 
+/// Every few shots this hero fires its laser: a beam that carries its first skill.
+constexpr Hero kLaserHero = Hero::Slash;
+
+/// A timed buff that a hero earns by hitting.
+constexpr bool IsSelfBuff(GameSkillType type) { return NameOf(type).starts_with("Self"); }
+/// A lasting buff for a hero and those beside it. It acts from the board; every other skill acts on hits.
+constexpr bool IsNearBuff(GameSkillType type) { return NameOf(type).starts_with("Near"); }
+/// Strikes an enemy apart from the hero's shots: the ticks of a dot, the splash of a stun, a beam, a tornado.
+constexpr bool StrikesOnItsOwn(GameSkillType type) {
+  using enum GameSkillType;
+  return type == Dot || type == AoeStun || type == Laser || type == Tornado;
+}
+
 struct GameSkill {
   GameSkill() = default;
   /// `values` reads "3&40", or "3&40:25" with the condition value 25.

@@ -21,6 +21,14 @@ const std::string kEnemyHeader =
     "id,countWave1,countWave20,type,name,health,speed,shieldWave1,shieldWave20,wave,createInterval\n";
 const std::string kStageHeader = "id,wave,statMultiplier,battleCount,bgId,bgType,bgIsDay\n";
 
+/// A hero table that ends with hero `id` and those skills. The heroes before it stun.
+std::string HeroTable(int id, std::string_view skills, std::string_view values) {
+  std::string text = kHeroHeader;
+  for (int before = 0; before < id; ++before)
+    text += fmt::format("{},Epic,Stun:Always,1", before) + kHeroRest;
+  return text + fmt::format("{},Epic,{},{}", id, skills, values) + kHeroRest;
+}
+
 template <class Records>
 std::vector<int> Ids(const Records& records) {
   std::vector<int> ids;
@@ -108,6 +116,40 @@ TEST_F(Tables, SkillValuesAreNumberedAcrossAHerosSkills) {
   EXPECT_EQ(hero.skillList[2].valueStartIndex, 6);
   EXPECT_EQ(hero.GetSkillValue(1), 2);
   EXPECT_EQ(hero.GetSkillValue(3), 4);
+}
+
+TEST_F(Tables, HeroSkillsAreTakenOnlyWhenTheBattleCanCarryThemOut) {
+  struct Case {
+    int id;
+    std::string skills, values;
+    /// Empty for a table that is taken.
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {12, "Laser:HitCount", "1&0.1&50:6", ""},
+      // The laser strikes with its hero's first skill; the others act on hits as anyone's do.
+      {12, "Tornado:HitCount|Stun:Chance", "1.5&0.5&30:9|0.3:15", ""},
+      {12, "Dot:Always", "3&40", ""},
+      {12, "Stun:Chance", "1&0.1&50:6",
+       R"(data-ally.csv row 13 column "skillList": "Stun:Chance" rides the laser of hero 12)"},
+      {12, "NearAttackPower:Tile", "8", R"("NearAttackPower:Tile" rides the laser of hero 12)"},
+      {12, "Laser:HitCount|Laser:Always", "1&0.1&50:6|1&0.1&50",
+       R"("Laser:Always" in "Laser:HitCount|Laser:Always" is a laser, which only hero 12 fires)"},
+      {3, "Laser:HitCount", "1&0.1&50:6",
+       R"(data-ally.csv row 4 column "skillList": "Laser:HitCount" is a laser)"},
+      {0, "SelfAttackPower:Critical|NearCriticalDamage:Tile|GaeSlow:Chance", "3&30|30|2.5&0.5&45:3", ""},
+      {0, "Dot:Chance|Slow:Tile", "3&40:30|1&25", R"("Slow:Tile" in "Dot:Chance|Slow:Tile" acts on hits)"},
+      {0, "NearAttackSpeed:Always", "8", R"("NearAttackSpeed:Always" acts from the board)"},
+  };
+  for (const Case& hero : cases) {
+    SCOPED_TRACE(hero.skills);
+    Replace("data-ally.csv", HeroTable(hero.id, hero.skills, hero.values));
+    LogCapture log;
+    EXPECT_EQ(LoadHeroes(), hero.refusal.empty());
+    if (!hero.refusal.empty()) {
+      EXPECT_EQ(log.Count(hero.refusal), 1) << testing::PrintToString(log.lines);
+    }
+  }
 }
 
 TEST_F(Tables, HeroListsAndSummonsFollowTheUnlockState) {
