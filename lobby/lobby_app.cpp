@@ -39,9 +39,11 @@ void LobbyApp::ScreenShow(Node& screen) {
 
 void LobbyApp::BackKeyPress() {
   GameUIPopup& popups = *gameUIPopup;
-  // A deleted account is not played on, and what waited for a save that failed would run after the next one:
-  // after such a failure, only its dialog's own button leads on, to a new start.
-  if (popups.IsBusy() || player().IsDeleted() || player().SaveServerIsAwaited()) return;
+  // A deleted account is not played on, what waited for a save that failed would run after the next one, and
+  // another device's account takes no more saves: after such a failure, only its dialog's own button leads
+  // on, to a new start.
+  if (popups.IsBusy() || popups.confirm->IsFinal() || player().IsDeleted() || player().SaveServerIsAwaited())
+    return;
   const auto closeAll = [&popups] {
     popups.Hide();
     popups.HandUpdate();

@@ -71,8 +71,8 @@ void LobbyRedraws::WaitingShow(WaitingFor reason) { gameManager.gameUIPopup->Wai
 void LobbyRedraws::WaitingHide(WaitingFor reason) { gameManager.gameUIPopup->WaitingHide(reason); }
 
 void LobbyRedraws::FailureShow(const std::string& title, const std::string& message,
-                               std::function<void()> confirm) {
-  gameManager.gameUIPopup->FailureShow(title, message, std::move(confirm));
+                               std::function<void()> confirm, bool isFinal) {
+  gameManager.gameUIPopup->FailureShow(title, message, std::move(confirm), isFinal);
 }
 
 }  // namespace tb

@@ -30,8 +30,8 @@ class LobbyRedraws final : public PlayerScreens {
 
   void WaitingShow(WaitingFor reason) override;
   void WaitingHide(WaitingFor reason) override;
-  void FailureShow(const std::string& title, const std::string& message,
-                   std::function<void()> confirm) override;
+  void FailureShow(const std::string& title, const std::string& message, std::function<void()> confirm,
+                   bool isFinal) override;
 
  private:
   LobbyApp& gameManager;

@@ -50,9 +50,10 @@ class PlayerScreens {
   virtual void WaitingHide(WaitingFor /*reason*/) {}
   /// The dialog of a failed exchange, with the default button text and no close button. It comes in front of
   /// whatever covers the screen and leaves it there: a move that is under way keeps its guard until it has
-  /// ended or has called itself off. The texts are already localised.
+  /// ended or has called itself off. The texts are already localised. A final one cannot be waved away with
+  /// the back key: playing on would be in vain.
   virtual void FailureShow(const std::string& /*title*/, const std::string& /*message*/,
-                           std::function<void()> /*confirm*/) {}
+                           std::function<void()> /*confirm*/, bool /*isFinal*/) {}
 };
 
 }  // namespace tb

@@ -165,6 +165,9 @@ class GameUICore : public Component {
   void PauseButtonShow();
   void PauseButtonHide();
   void PauseClick();
+  /// A wave that is being fought stands still behind the pause panel, as when the game goes to the
+  /// background.
+  void PauseIfPlaying();
   void PauseDisplayUpdate();
   void ResumeClick();
   void PauseExitClick();

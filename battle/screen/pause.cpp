@@ -19,7 +19,9 @@ void GameUICore::PauseButtonShow() { widgets_.pauseButton->SetActive(true); }
 
 void GameUICore::PauseButtonHide() { widgets_.pauseButton->SetActive(false); }
 
-void GameUICore::OnApplicationPause(bool /*pauseStatus*/) {
+void GameUICore::OnApplicationPause(bool /*pauseStatus*/) { PauseIfPlaying(); }
+
+void GameUICore::PauseIfPlaying() {
   if (status == Status::Play && !IsPanelShown()) PauseClick();
 }
 

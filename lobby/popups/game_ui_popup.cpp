@@ -289,9 +289,11 @@ void GameUIPopup::WaitingRedraw() { waiting->SetActive(waitingFor_.any()); }
 bool GameUIPopup::IsBusy() const { return waiting->activeSelf() || shutter->node().activeSelf(); }
 
 void GameUIPopup::FailureShow(const std::string& title, const std::string& message,
-                              std::function<void()> confirm) {
+                              std::function<void()> confirm, bool isFinal) {
   ++failures_;
-  this->confirm->FailureShow(title, message, std::move(confirm));
+  // Nothing can be touched behind the dialog, which leads out of the battle: it must not be lost meanwhile.
+  if (GameUICore& battle = *gameManager->battleScreen(); battle.IsShow()) battle.PauseIfPlaying();
+  this->confirm->FailureShow(title, message, std::move(confirm), isFinal);
 }
 
 Task GameUIPopup::ShutterWipe(float from, float to) {

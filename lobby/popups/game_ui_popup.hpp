@@ -93,7 +93,8 @@ class GameUIPopup : public LobbyComponent {
   bool IsBusy() const;
 
   /// A failed exchange with the server: its dialog, in front of the shutter and the waiting sign, which stay.
-  void FailureShow(const std::string& title, const std::string& message, std::function<void()> confirm);
+  void FailureShow(const std::string& title, const std::string& message, std::function<void()> confirm,
+                   bool isFinal);
   /// How many failures have been shown in this scene. A move that sees it grow while it runs calls itself
   /// off.
   int FailureCount() const { return failures_; }

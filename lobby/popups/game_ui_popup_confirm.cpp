@@ -52,10 +52,11 @@ void GameUIPopupConfirm::Show(const std::string& titleText, const std::string& m
 }
 
 void GameUIPopupConfirm::FailureShow(const std::string& titleText, const std::string& messageText,
-                                     Callback onConfirm) {
+                                     Callback onConfirm, bool isFinal) {
   isFailure_ = false;
   Show(titleText, messageText, std::move(onConfirm));
   isFailure_ = true;
+  isFinal_ = isFinal;
 }
 
 void GameUIPopupConfirm::closeClick() {

@@ -39,13 +39,16 @@ class GameUIPopupConfirm : public Dialog {
   /// Takes the place of what the dialog shows, but not of a failure: that one leads on and is answered first.
   void Show(const std::string& titleText, const std::string& messageText, Callback onConfirm = {},
             bool showClose = false, const std::string& buttonLabel = {}, Callback onClose = {});
-  /// A failed exchange with the server, whose only button leads on.
-  void FailureShow(const std::string& titleText, const std::string& messageText, Callback onConfirm);
+  /// A failed exchange with the server. A final one is left to its own button, the only way on.
+  void FailureShow(const std::string& titleText, const std::string& messageText, Callback onConfirm,
+                   bool isFinal);
+  /// A final failure is open.
+  bool IsFinal() const { return IsActive() && isFailure_ && isFinal_; }
   void closeClick();
 
  private:
   Callback closeCallback;
-  bool isFailure_ = false;
+  bool isFailure_ = false, isFinal_ = false;
 };
 
 }  // namespace tb

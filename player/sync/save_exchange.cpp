@@ -144,7 +144,8 @@ void SaveExchange::SaveOnCloudSciprtResponse(const std::string& reply) {
   if (StatusIsFailure(status)) {
     Failed("error", GameCommon::GetString("error.021"));
   } else if (status == kStatusDeviceIdNotSame) {
-    Failed("popup.deviceIdNotSame.title", GameCommon::GetString("popup.deviceIdNotSame.message"));
+    // Another device has the account now: every later save would be refused as well.
+    Failed("popup.deviceIdNotSame.title", GameCommon::GetString("popup.deviceIdNotSame.message"), true);
   } else {
     Confirmed();
   }
@@ -164,15 +165,18 @@ void SaveExchange::Confirmed() {
   std::exchange(saveServerWaitCallback, {})();
 }
 
-void SaveExchange::Failed(std::string_view titleKey, const std::string& message) {
+void SaveExchange::Failed(std::string_view titleKey, const std::string& message, bool isFinal) {
   Log::Warning("The record was not saved: {}", message);
   saveTypeLast = {};
   if (sent_ <= abandoned_) return;
   // The awaited request has had its answer; one that has not left yet still keeps its wait.
   if (sent_ >= awaited_) gameManager.screensOrNone().WaitingHide(WaitingFor::Save);
-  FailureShow(gameManager, titleKey, message, [self = Handle<SaveExchange>(this)] {
-    if (self) self->ServerSaveFailGoToLoading();
-  });
+  FailureShow(
+      gameManager, titleKey, message,
+      [self = Handle<SaveExchange>(this)] {
+        if (self) self->ServerSaveFailGoToLoading();
+      },
+      isFinal);
 }
 
 void SaveExchange::ServerSaveFailGoToLoading() {

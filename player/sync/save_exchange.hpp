@@ -46,7 +46,7 @@ class SaveExchange : public Tracked {
   void SaveOnCloudSciprtResponse(const std::string& reply);
   void SaveOnCloudSciprtError(const std::string& error);
   void Confirmed();
-  void Failed(std::string_view titleKey, const std::string& message);
+  void Failed(std::string_view titleKey, const std::string& message, bool isFinal = false);
   void ServerSaveFailGoToLoading();
 
   PlayerApp& gameManager;

@@ -47,8 +47,8 @@ std::string BackendErrorText(const std::string& error) {
 }
 
 void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& message,
-                 std::function<void()> confirm) {
-  app.screensOrNone().FailureShow(GameCommon::GetString(titleKey), message, std::move(confirm));
+                 std::function<void()> confirm, bool isFinal) {
+  app.screensOrNone().FailureShow(GameCommon::GetString(titleKey), message, std::move(confirm), isFinal);
 }
 
 void FailureGoToLoading() {

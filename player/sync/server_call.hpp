@@ -28,9 +28,10 @@ bool StatusIsFailure(std::string_view status);
 
 /// What the player is told of a backend's error.
 std::string BackendErrorText(const std::string& error);
-/// Shows the dialog whose only button runs `confirm`, in front of whatever covers the screen.
+/// Shows the dialog whose only button runs `confirm`, in front of whatever covers the screen. `isFinal`: the
+/// server takes nothing more from this device until it signs in again, so only that button leads on.
 void FailureShow(PlayerApp& app, std::string_view titleKey, const std::string& message,
-                 std::function<void()> confirm);
+                 std::function<void()> confirm, bool isFinal = false);
 /// Back to the boot screen, which then waits for a tap before it signs in again.
 void FailureGoToLoading();
 

@@ -53,7 +53,7 @@ void TimeExchange::TimeOnCloudSciprtResponse(const std::string& reply) {
     const nlohmann::json members = ReplyRead(reply);
     const std::string status = ReplyText(members, "status");
     if (StatusIsFailure(status)) return Failed(Message(ErrorCode::Refused));
-    if (status == kStatusDeviceIdNotSame) return Failed(Message(ErrorCode::OtherDevice));
+    if (status == kStatusDeviceIdNotSame) return Failed(Message(ErrorCode::OtherDevice), true);
     if (status == "updateNeeded") return Failed(GameCommon::GetString("version.updateNeeded.message"));
     const std::string utcTime = ReplyText(members, "utcTime");
     if (utcTime.empty()) return Failed(Message(ErrorCode::NoTime));
@@ -72,12 +72,15 @@ void TimeExchange::TimeOnCloudSciprtError(const std::string& error) {
   Failed(GameCommon::IS_GAME_SERVER ? Message(ErrorCode::CallFailed) : BackendErrorText(error));
 }
 
-void TimeExchange::Failed(const std::string& message) {
+void TimeExchange::Failed(const std::string& message, bool isFinal) {
   // Only its own wait goes: the shutter and a save's wait may cover a move that is under way.
   gameManager.screensOrNone().WaitingHide(WaitingFor::Time);
-  FailureShow(gameManager, "error", message, [self = Handle<TimeExchange>(this)] {
-    if (self) self->ServerTimeFailGoToLoading();
-  });
+  FailureShow(
+      gameManager, "error", message,
+      [self = Handle<TimeExchange>(this)] {
+        if (self) self->ServerTimeFailGoToLoading();
+      },
+      isFinal);
 }
 
 void TimeExchange::ServerTimeFailGoToLoading() {

@@ -23,7 +23,7 @@ class TimeExchange : public Tracked {
  private:
   void TimeOnCloudSciprtResponse(const std::string& reply);
   void TimeOnCloudSciprtError(const std::string& error);
-  void Failed(const std::string& message);
+  void Failed(const std::string& message, bool isFinal = false);
   void ServerTimeFailGoToLoading();
 
   PlayerApp& gameManager;

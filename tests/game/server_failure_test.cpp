@@ -72,6 +72,39 @@ TEST_F(ServerFailureTest, AFailedTimeRequestIsTold) {
   }
 }
 
+TEST_F(ServerFailureTest, TheBackKeyWavesAFailureAwayOnlyWherePlayingOnIsNotInVain) {
+  struct BackCase {
+    const char *fault, *failing;
+    bool isWavedAway;
+  };
+  constexpr BackCase kCases[] = {{"fail", "tap GameUIPlayChest", true},
+                                 {"other-device", "tap GameUIPlayChest", false},
+                                 {"fail", "background\nforeground", true},
+                                 {"other-device", "background\nforeground", false}};
+  for (const auto& [fault, failing, isWavedAway] : kCases) {
+    SCOPED_TRACE(fmt::format("{} {}", fault, failing));
+    options.build.gameServer = true;
+    Boot(R"({"stage": 3, "stageCurrent": 3, "waveChest": ["2-0"]})");
+    Run(fmt::format("wait 5\nfault {}\n{}\nwait 1\nproblems\nback\nwait 0.5", fault, failing));
+    EXPECT_EQ(IsVisible("GameUIPopupConfirm"), !isWavedAway);
+    Run("fault none");
+    if (!isWavedAway) Run("tap @confirmClick\nuntil tapToContinue");
+  }
+}
+
+TEST_F(ServerFailureTest, ABattleStandsStillBehindAFailureSoThatItIsNotLostUnplayed) {
+  Boot(R"({"stage": 3, "stageCurrent": 3, "playerLastSaveTime": "2026-03-01T09:00:00"})");
+  // The start's save leaves a few seconds into the battle.
+  Run("tap @GameUIPlay.PlayClick\nwait 2\ntap @GameUICoreAbility.Click\nfault fail\nwait 4\nfault none");
+  EXPECT_EQ(TextAt("GameUIPopupConfirm/panel/message"), Localized("error.021"));
+  const Json before = Run("state")["battle"];
+  Run("wait 60");
+  EXPECT_EQ(Run("state")["battle"], before);
+  EXPECT_TRUE(IsVisible("pause"));
+  Run("problems\ntap @confirmClick\nuntil tapToContinue\nboot");
+  EXPECT_EQ(Run("record")["goods"]["Energy"], 30);
+}
+
 TEST_F(ServerFailureTest, ASessionThatCannotBeRenewedIsToldWithoutWaitingForASave) {
   BootWith(true);
   Run("fault down\nskip 7300");

@@ -174,6 +174,8 @@ TEST_F(Exchange, EveryFailedSaveLeadsThroughADialogToTheBootScreen) {
     FramesToSend();
     server.Answer(reply);
     ExpectDialog(title, message);
+    // Another device has the account: playing on would be in vain.
+    EXPECT_EQ(screens.dialog->isFinal, std::string_view(title) == "popup.deviceIdNotSame.title");
     ConfirmAndExpectTheBootScreen();
     player->SaveServerFlush();
     EXPECT_THAT(server.calls, IsEmpty());
@@ -275,6 +277,8 @@ TEST_F(Exchange, EveryFailedTimeRequestShowsItsCode) {
     player->ServerTimeWait();
     server.Answer(reply);
     ExpectDialog("error", message);
+    EXPECT_EQ(screens.dialog->isFinal,
+              message == GameCommon::GetString("popup.deviceIdNotSame.serverTime", {"26"}));
     ConfirmAndExpectTheBootScreen();
   }
   EXPECT_EQ(player->TimerGet(), before);

@@ -31,6 +31,7 @@ struct FakeScreens : PlayerScreens {
     std::string title;
     std::string message;
     std::function<void()> confirm;
+    bool isFinal = false;
   };
 
   void ShopOffersUpdate() override { ++dailyResets; }
@@ -49,9 +50,9 @@ struct FakeScreens : PlayerScreens {
     holders.erase(reason);
     waiting = !holders.empty();
   }
-  void FailureShow(const std::string& title, const std::string& message,
-                   std::function<void()> confirm) override {
-    dialog = {title, message, std::move(confirm)};
+  void FailureShow(const std::string& title, const std::string& message, std::function<void()> confirm,
+                   bool isFinal) override {
+    dialog = {title, message, std::move(confirm), isFinal};
   }
 
   std::function<void()> onChallengeRedraw = [] {};

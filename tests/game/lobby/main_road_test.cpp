@@ -227,24 +227,28 @@ TEST_F(MainRoadTest, AServerFailureWhileABattleStartsCallsItOffBeforeAnythingIsS
     int stageCurrent;
     /// Starts the battle just before the server fails.
     const char* start;
+    /// Another device has the account: the dialog's own button is the way on.
+    bool isFinal;
   };
   // The claim's save leaves three seconds after the save of the reset at sign-in, while the shutter closes.
   const Case cases[] = {
       {"a save, on the highest stage", 12,
-       "tap GameUIPlayChest\n tap GotDimed\n fault other-device\n wait 1.5333\n tap @GameUIPlay.PlayClick"},
+       "tap GameUIPlayChest\n tap GotDimed\n fault other-device\n wait 1.5333\n tap @GameUIPlay.PlayClick",
+       true},
       {"a save, on a cleared stage after its question", 7,
-       "tap GameUIPlayChest\n tap GotDimed\n fault other-device\n wait 1.4\n tap @GameUIPlay.PlayClick\n "
-       "tap @confirmClick"},
+       "tap GameUIPlayChest\n tap GotDimed\n fault fail\n wait 1.4\n tap @GameUIPlay.PlayClick\n "
+       "tap @confirmClick",
+       false},
       {"the clock, on the highest stage", 12,
-       "tap @GameUIPlay.PlayClick\n fault fail\n background\n foreground"},
+       "tap @GameUIPlay.PlayClick\n fault fail\n background\n foreground", false},
       {"the clock, on a cleared stage after its question", 7,
-       "tap @GameUIPlay.PlayClick\n tap @confirmClick\n fault garbage\n background\n foreground"},
+       "tap @GameUIPlay.PlayClick\n tap @confirmClick\n fault other-device\n background\n foreground", true},
   };
   const char* lobby[] = {"@RouletteClick",  "@ShopClick",           "@HeroClick",
                          "@MissionClick",   "@PassClick",           "@MoreMenuClick",
                          "@StageLeftClick", "@StartChallengeClick", "@GameUIPlay.PlayClick",
                          "GameUIPlayChest"};
-  for (const auto& [name, stageCurrent, start] : cases) {
+  for (const auto& [name, stageCurrent, start, isFinal] : cases) {
     SCOPED_TRACE(name);
     BootAt(12, fmt::format(R"({{"stageCurrent": {}, "waveChest": ["5-0", "5-1", "6-0"],
                                 "playerLastSaveTime": "2026-03-01T09:00:00"}})",
@@ -265,13 +269,16 @@ TEST_F(MainRoadTest, AServerFailureWhileABattleStartsCallsItOffBeforeAnythingIsS
     EXPECT_EQ(record["goods"]["Energy"], energy);
     EXPECT_EQ(record["stageCurrent"], stageCurrent);
 
-    // Nothing was spent, so the lobby may be played on; the next start pays once for one battle.
-    Run("back\n fault none\n wait 0.5\n tap @GameUIPlay.PlayClick");
+    // Nothing was spent, so the lobby may be played on, unless the account has gone to another device. The
+    // next start pays once for one battle.
+    Run("back\n fault none\n wait 0.5");
+    EXPECT_EQ(IsVisible("GameUIPopupConfirm"), isFinal);
+    if (isFinal) Run("tap @confirmClick\n until tapToContinue\n boot\n wait 0.6");
+    Run("tap @GameUIPlay.PlayClick");
     if (stageCurrent != 12) Run("tap @confirmClick");
     Run("until %GameUICore\n wait 1");
     EXPECT_FALSE(Run("state")["battle"].is_null());
     EXPECT_EQ(Run("record")["goods"]["Energy"], energy - 5);
-    // An unreadable reply is logged as an error.
     Run("problems");
   }
 }
