@@ -226,7 +226,7 @@ TEST_F(BootTest, ATableThatReadsButCannotBePlayedStopsTheStartUp) {
                         {"roulette", "\n7,", "\n8,", 1130, "data-roulette.csv at 7: the slot is missing"},
                         {"enemy", ",Slime,", ",Slim,", 1050, "there is no template _game/Enemy/Slim"},
                         {"enemy", ",Bat,", ",Bat,-", 1050, "data-enemy.csv at 1: health is -"},
-                        {"ally", "NearAttackPower:", "Slow:", 1040, "Slow has too few values"}};
+                        {"ally", "NearAttackPower:Tile", "Slow:Always", 1040, "Slow has too few values"}};
   const TempFolder data;
   data.MirrorShippedData();
   options.data = data.path();

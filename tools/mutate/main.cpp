@@ -1,6 +1,6 @@
 // tollbastion-mutate: runs trials with damaged tables, records and server replies. Each writes a line "SEED
-// trying WHAT" before the game sees the damage and "SEED OUTCOME KIND" after. tools/soak/mutations.py runs
-// many.
+// trying WHAT" before the game sees the damage and "SEED OUTCOME KIND TRACE" after, or "SEED failed WHY".
+// tools/soak/mutations.py runs many.
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -13,26 +13,29 @@ namespace {
 
 using tb::mutate::Mutator;
 using tb::mutate::Outcome;
-using tb::mutate::Trials;
+using tb::mutate::Trial;
 
 struct Kind {
   const char* name;
-  Outcome (Trials::*trial)(Mutator&);
+  Outcome (Trial::*trial)(Mutator&);
 };
 
 /// A seed's kind goes round this list.
-constexpr Kind kKinds[] = {{"table", &Trials::Table},
-                           {"record", &Trials::Record},
-                           {"table", &Trials::Table},
-                           {"reply", &Trials::Reply},
-                           {"record", &Trials::Record}};
+constexpr Kind kKinds[] = {{"table", &Trial::Table},
+                           {"record", &Trial::Record},
+                           {"table", &Trial::Table},
+                           {"reply", &Trial::Reply},
+                           {"record", &Trial::Record}};
 constexpr const char* kOutcomeNames[] = {"refused", "lobby", "battle"};
 /// The alarm ends the program when a trial hangs.
 constexpr unsigned kLongestTrialSeconds = 120;
 
-void Say(int seed, std::string_view word, std::string_view text) {
-  fmt::print("{} {} {}\n", seed, word,
-             tb::driver::Json(text).dump(-1, ' ', true, tb::driver::Json::error_handler_t::replace));
+std::string Quoted(std::string_view text) {
+  return tb::driver::Json(text).dump(-1, ' ', true, tb::driver::Json::error_handler_t::replace);
+}
+
+void Say(int seed, std::string_view word, std::string_view text, std::string_view trace = {}) {
+  fmt::print("{} {} {}{}{}\n", seed, word, Quoted(text), trace.empty() ? "" : " ", trace);
   std::fflush(stdout);
 }
 
@@ -49,18 +52,17 @@ int main(int argc, char** argv) {
   program.add_option("--count", count, "How many trials");
   CLI11_PARSE(program, argc, argv);
 
-  int seed = first;
-  Trials trials(tb::ReadFile(recordFile).value(),
-                [&](const std::string& what) { Say(seed, "trying", what); });
-  for (; seed < first + count; ++seed) {
+  const tb::driver::Json record = Trial::WrittenRecord(tb::ReadFile(recordFile).value());
+  for (int seed = first; seed < first + count; ++seed) {
     alarm(kLongestTrialSeconds);
     const Kind& kind = kKinds[seed % std::size(kKinds)];
     Mutator mutator(seed);
     try {
-      Say(seed, kOutcomeNames[static_cast<int>((trials.*kind.trial)(mutator))], kind.name);
+      Trial trial(record, seed, [&](const std::string& what) { Say(seed, "trying", what); });
+      const Outcome outcome = (trial.*kind.trial)(mutator);
+      Say(seed, kOutcomeNames[static_cast<int>(outcome)], kind.name, trial.Trace());
     } catch (const std::exception& error) {
       Say(seed, "failed", error.what());
-      trials.Restart();
     }
   }
   return EXIT_SUCCESS;

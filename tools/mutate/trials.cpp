@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "app/game_manager.hpp"
 #include "common/scene_names.hpp"
@@ -11,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/time.hpp"
 #include "player/player_data_manager.hpp"
 #include "tools/driver/battle/state.hpp"
 #include "tools/driver/finger.hpp"
@@ -52,7 +54,7 @@ constexpr int kOddStatuses[] = {0, 204, 302, 400, 401, 403, 409, 500, 999};
 constexpr int kWholeBattleOdds = 40;
 constexpr float kGlimpseSeconds = 8;
 
-driver::Options OptionsFor(const fs::path& data, const std::string& record) {
+driver::Options OptionsFor(const fs::path& data, std::uint64_t seed, const std::string& record) {
   for (const fs::path& entry : fs::directory_iterator(FolderBesideProgram("data"))) {
     if (entry.filename() == "tables") {
       fs::copy(entry, data / entry.filename());
@@ -60,21 +62,9 @@ driver::Options OptionsFor(const fs::path& data, const std::string& record) {
       fs::create_symlink(entry, data / entry.filename());
     }
   }
-  return {.data = data, .record = record};
+  // The stage stays bare until the trial has put its damage in place and boots the game.
+  return {.data = data, .seed = seed, .scene = "", .record = record};
 }
-
-/// Gives a file other contents for as long as it lives.
-class Replaced {
- public:
-  Replaced(std::string file, std::string original, std::string_view text)
-      : file_(std::move(file)), original_(std::move(original)) {
-    if (!WriteFileAtomically(file_, text)) throw Failure("cannot write " + file_);
-  }
-  ~Replaced() { WriteFileAtomically(file_, original_); }
-
- private:
-  std::string file_, original_;
-};
 
 /// An odd number may well be too long for its label, an odd name has no text or picture, and a slot of the
 /// wheel may stay empty: the game plays on, and the log says which.
@@ -92,28 +82,34 @@ void ExpectNoProblems() {
 
 }  // namespace
 
-Trials::Trials(const std::string& record, Announce announce)
-    : announce_(std::move(announce)), driver_(OptionsFor(data_.path(), record)) {
-  driver_.Run("boot");
-  record_ = driver_.Run("record");
+Json Trial::WrittenRecord(const std::string& record) {
+  driver::Driver driver({.record = record});
+  driver.Run("boot");
+  Json written = driver.Run("record");
+  Problems::Take();
+  return written;
+}
+
+Trial::Trial(Json record, std::uint64_t seed, Announce announce)
+    : announce_(std::move(announce)),
+      driver_(OptionsFor(data_.path(), seed, record.dump())),
+      record_(std::move(record)) {
   Intercept();
 }
 
-void Trials::Restart() {
-  tamper_ = {};
-  driver_.Restart();
-  stored_ = record_.dump();
-  driver_.Run("boot");
-  Problems::Take();
+std::string Trial::Trace() {
+  Random rules = Random::Rules();
+  return fmt::format("{}/{:08x}/{:016x}", Time::frame(), rules.Range(0, std::numeric_limits<int>::max()),
+                     std::hash<std::string>{}(driver_.game().StoredRecord().value_or("")));
 }
 
-void Trials::Intercept() {
+void Trial::Intercept() {
   driver_.game().embedded().fault.intercept = [this](const server::Request& request) {
     return Answer(request);
   };
 }
 
-server::Response Trials::Answer(const server::Request& request) {
+server::Response Trial::Answer(const server::Request& request) {
   server::Response response = driver_.game().embedded().server().Handle(request);
   savesSinceLogin_ += request.path.ends_with("save2");
   if (request.path.ends_with("login") && response.status == server::StatusCode::Ok) {
@@ -128,14 +124,14 @@ server::Response Trials::Answer(const server::Request& request) {
 
 // ---- The three kinds of trial
 
-Outcome Trials::Table(Mutator& mutator) {
+Outcome Trial::Table(Mutator& mutator) {
   const TableFile& table = mutator.OneOf(kTables);
   const std::string file = fmt::format("{}/tables/{}", data_.path(), table.name);
   const std::string original = ReadFile(file).value();
   const Mutant mutant = mutator.OfTable(original);
   announce_(fmt::format("{}: {}", table.name, mutant.change));
 
-  const Replaced replaced(file, original, mutant.text);
+  if (!WriteFileAtomically(file, mutant.text)) throw Failure("cannot write " + file);
   if (Boot(RecordFor(table.name, mutant.rowKey, mutator).dump())) return Play(mutator, table.visit);
   const auto namesTable = [](const std::string& problem) {
     return problem.find(".csv") != problem.npos || problem.ends_with("is null");
@@ -145,7 +141,7 @@ Outcome Trials::Table(Mutator& mutator) {
 }
 
 /// Puts the damaged hero into the deck, and goes to the damaged stage.
-Json Trials::RecordFor(std::string_view table, const std::string& rowKey, Mutator& mutator) const {
+Json Trial::RecordFor(std::string_view table, const std::string& rowKey, Mutator& mutator) const {
   Json record = record_;
   const std::optional<int> key = ParseInt(rowKey);
   Json& deck = record["heroSlot"];
@@ -159,7 +155,7 @@ Json Trials::RecordFor(std::string_view table, const std::string& rowKey, Mutato
   return record;
 }
 
-Outcome Trials::Record(Mutator& mutator) {
+Outcome Trial::Record(Mutator& mutator) {
   const Mutant mutant = mutator.OfJson(record_);
   announce_("record: " + mutant.change);
   if (Boot(mutant.text)) return Play(mutator);
@@ -167,7 +163,7 @@ Outcome Trials::Record(Mutator& mutator) {
   return Outcome::Refused;
 }
 
-Outcome Trials::Reply(Mutator& mutator) {
+Outcome Trial::Reply(Mutator& mutator) {
   const std::string_view call = mutator.OneOf(kCalls);
   const bool isAtBoot = call == "authenticate" || call == "login";
   if (!isAtBoot && !Boot(record_.dump())) throw Failure("a sound record was refused");
@@ -195,8 +191,8 @@ Outcome Trials::Reply(Mutator& mutator) {
 
 // ---- Playing
 
-/// By way of the boot screen, as after a failed save: it loads all anew, and is quicker than a restart.
-bool Trials::Boot(std::string record) {
+/// From the bare stage by way of the boot screen, with `record` in the login's reply.
+bool Trial::Boot(std::string record) {
   stored_ = std::move(record);
   driver_.engine().scenes().Load(kLoadingScene);
   driver_.Step();
@@ -214,7 +210,7 @@ bool Trials::Boot(std::string record) {
   return false;
 }
 
-Outcome Trials::Play(Mutator& mutator, std::string_view firstVisit) {
+Outcome Trial::Play(Mutator& mutator, std::string_view firstVisit) {
   // A new player is in a battle from the start.
   if (driver_.Run("recover") == "lobby") Visit(firstVisit.empty() ? mutator.OneOf(kVisits) : firstVisit);
   const bool fought = Fight(mutator);
@@ -222,14 +218,15 @@ Outcome Trials::Play(Mutator& mutator, std::string_view firstVisit) {
   return fought ? Outcome::Battle : Outcome::Lobby;
 }
 
-void Trials::Visit(std::string_view controls) {
+void Trial::Visit(std::string_view controls) {
   for (const std::string_view control : Split(controls, " ")) TapIfThere(control);
-  driver_.Run("monkey 8");
+  // The damage is all the trial tries.
+  driver_.Run("monkey 8 steady");
   driver_.Run("recover");
 }
 
 /// False when there is no energy for a battle, or no stage left.
-bool Trials::Fight(Mutator& mutator) {
+bool Trial::Fight(Mutator& mutator) {
   if (!driver::ShownBattle() && TapIfThere("battle") && IsShown(driver_, driver::kDialogMessage))
     TapIfThere("@confirmClick");
   if (!driver_.WaitUntil([] { return driver::ShownBattle() != nullptr; }, 4)) return false;
@@ -243,7 +240,7 @@ bool Trials::Fight(Mutator& mutator) {
   return true;
 }
 
-bool Trials::TapIfThere(std::string_view target) {
+bool Trial::TapIfThere(std::string_view target) {
   const driver::Reach reach = driver::ReachOf(driver_, target);
   if (!reach.point) return false;
   driver::Tap(driver_, *reach.point);

@@ -22,21 +22,27 @@ enum class Outcome {
   Battle,
 };
 
-class Trials {
+/// One trial, on a game of its own: a new user folder and copy of the tables, a clock that starts where every
+/// trial's starts, and generators seeded with the trial's seed. A trial that went on in the game of those
+/// before it could go another way alone, and then its seed would not play its failure again.
+class Trial {
  public:
   /// Is told what a trial has damaged, before the game sees it.
   using Announce = std::function<void(const std::string&)>;
 
-  /// `record` is the player whom every trial starts from.
-  Trials(const std::string& record, Announce announce);
+  /// The player of `record` with every member, as the game itself writes it: the one whom every trial starts
+  /// from.
+  static driver::Json WrittenRecord(const std::string& record);
+
+  Trial(driver::Json record, std::uint64_t seed, Announce announce);
 
   /// These throw when the game does neither of the two. The same seed gives the same damage.
   Outcome Table(Mutator& mutator);
   Outcome Record(Mutator& mutator);
   Outcome Reply(Mutator& mutator);
 
-  /// Starts the game afresh, as is needed after a failure.
-  void Restart();
+  /// Where the trial has left the game: two trials that went the same way have the same trace.
+  std::string Trace();
 
  private:
   void Intercept();
@@ -54,7 +60,7 @@ class Trials {
   /// A data folder with tables of its own.
   driver::HomeFolder data_{""};
   driver::Driver driver_;
-  /// With every member, as the game itself writes it.
+  /// The player as the game writes it.
   driver::Json record_;
 
   /// What the next login brings.
