@@ -6,7 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/game_manager.hpp"
 #include "engine/assets/schema.hpp"
+#include "lobby/popups/game_ui_popup.hpp"
+#include "lobby/popups/game_ui_popup_confirm.hpp"
+#include "tests/game/lobby/lobby_fixture.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace tb::driver {
@@ -129,6 +133,27 @@ TEST_F(DriverTest, TheMonkeyUsesLiveControlsButNeverQuits) {
   Run("activate question");
   Run("monkey 60");
   EXPECT_FALSE(driver->engine().quitRequested());
+}
+
+class BattleAloneTest : public LobbyFixture {};
+
+TEST_F(BattleAloneTest, OnlyTheLobbysOwnPanelsAndQuestionsBreakIt) {
+  BootAt(12);
+  Run("tap battle\n until %GameUICore\n wait 1");
+  GameUIPopup& popups = *manager().gameUIPopup;
+  popups.confirm->Show(Localized("popup.signout.title"), Localized("popup.signout.confirm"), {}, true);
+  Run("wait 0.5");
+  popups.confirm->Show(Localized("popup.deviceIdNotSame.title"), Localized("popup.deviceIdNotSame.message"));
+  Run("wait 0.5");
+  EXPECT_EQ(Run("problems"), Json::array());
+
+  popups.confirm->Show(Localized("shop.gold.confirm.title"),
+                       Localized("shop.gold.confirm.message", {"  <sprite=1>1,000"}), {}, true);
+  Run("wait 0.5");
+  popups.ShowGot({{.rewards = Rewards::Gold, .amount = 100}});
+  Run("wait 1");
+  EXPECT_THAT(Run("problems"),
+              ElementsAre(HasSubstr("shop.gold.confirm.message"), HasSubstr("reward panel")));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "app/game_manager.hpp"
 #include "battle/screen/game_ui_core.hpp"
+#include "engine/assets/localization.hpp"
 #include "engine/core/log.hpp"
+#include "engine/engine.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time.hpp"
 #include "engine/ui/ui_query.hpp"
@@ -18,6 +20,7 @@
 #include "lobby/heroes/game_ui_popup_hero_detail.hpp"
 #include "lobby/play/game_ui_play.hpp"
 #include "lobby/popups/game_ui_popup.hpp"
+#include "lobby/popups/game_ui_popup_confirm.hpp"
 #include "lobby/popups/game_ui_popup_level_up.hpp"
 #include "lobby/popups/game_ui_popup_rewards_detail.hpp"
 #include "lobby/shop/game_ui_popup_chest.hpp"
@@ -158,22 +161,63 @@ void CheckRecord(Driver& driver) {
   Problems::Report("broken invariant: the record needs no repair, but gets " + repairs.dump());
 }
 
-/// A battle under way is the only thing on screen but its own panels, the settings and a question.
-void CheckBattleAlone(Driver& driver) {
-  if (!GameManager::IsCore()) return;
+/// The questions that only the lobby asks. The settings ask theirs over a battle too.
+constexpr std::string_view kLobbyQuestions[] = {"play.alreadyCleared.message", "popup.confirm.quit.message",
+                                                "shop.gold.confirm.message"};
+
+/// Whether `text` is what `localized` reads with something in each of its places, such as "{0}".
+bool Fills(std::string_view text, std::string_view localized) {
+  const std::size_t open = localized.find('{');
+  const std::size_t close = localized.find('}', open);
+  if (close == std::string_view::npos) return text == localized;
+  if (!text.starts_with(localized.substr(0, open))) return false;
+  for (std::size_t filled = open; filled <= text.size(); ++filled) {
+    if (Fills(text.substr(filled), localized.substr(close + 1))) return true;
+  }
+  return false;
+}
+
+/// The key of the lobby's question that the confirm dialog shows, if it shows one.
+std::optional<std::string_view> LobbyQuestion(Driver& driver) {
+  const Localization& localization = driver.engine().localization();
+  for (const Match& match : FindMatches(driver, kDialogMessage)) {
+    const std::optional<std::string> text = TextOf(*match.node);
+    for (const std::string_view key : kLobbyQuestions) {
+      const std::string* question = localization.Find(key);
+      if (text && question && Fills(*text, *question)) return key;
+    }
+  }
+  return std::nullopt;
+}
+
+/// What of the lobby shows over a battle under way. The battle's own panels, the settings and their
+/// questions, and the failures of the server may.
+std::vector<std::string> LobbyOverBattle(Driver& driver) {
+  if (!GameManager::IsCore()) return {};
   const GameUICore* battle = ShownBattle();
   GameManager& manager = driver.game().manager();
-  if (!battle || battle->status == Status::End || !manager.playerScreens()) return;
+  if (!battle || battle->status == Status::End || !manager.playerScreens()) return {};
+  std::vector<std::string> shown;
+  if (manager.gameUIPlay->IsShow()) shown.emplace_back("the play screen");
+  if (manager.gameUIHero->node().activeSelf()) shown.emplace_back("the hero screen");
+  if (manager.gameUIShop->node().activeSelf()) shown.emplace_back("the shop");
   const GameUIPopup& popups = *manager.gameUIPopup;
-  const std::initializer_list<const Popup*> lobbyPopups = {
-      popups.heroDetail.get(),   popups.chest.get(),          popups.levelUp.get(),
-      popups.chestLevel.get(),   popups.mission.get(),        popups.startChallenge.get(),
-      popups.mail.get(),         popups.rouletteReward.get(), popups.gameUIPopupPass.get(),
-      popups.rewardsDetail.get()};
-  const bool isLobbyShown = manager.gameUIPlay->IsShow() || manager.gameUIHero->node().activeSelf() ||
-                            manager.gameUIShop->node().activeSelf() ||
-                            std::ranges::any_of(lobbyPopups, &Popup::IsActive);
-  if (isLobbyShown) Problems::Report("broken invariant: nothing of the lobby shows over a battle");
+  for (const Popup* popup : std::initializer_list<const Popup*>{
+           popups.heroDetail.get(), popups.chest.get(), popups.levelUp.get(), popups.chestLevel.get(),
+           popups.mission.get(), popups.startChallenge.get(), popups.mail.get(), popups.rouletteReward.get(),
+           popups.gameUIPopupPass.get(), popups.rewardsDetail.get()}) {
+    if (popup->IsActive()) shown.push_back(popup->node().name);
+  }
+  if (IsShown(driver, "GameUIPopup/Got")) shown.emplace_back("the reward panel");
+  if (popups.confirm->IsActive()) {
+    if (const std::optional<std::string_view> key = LobbyQuestion(driver)) shown.emplace_back(*key);
+  }
+  return shown;
+}
+
+void CheckBattleAlone(Driver& driver) {
+  for (const std::string& shown : LobbyOverBattle(driver))
+    Problems::Report("broken invariant: nothing of the lobby shows over a battle, but " + shown + " does");
 }
 
 /// Energy paid for a battle buys that battle, once the shutter has closed over the lobby.

@@ -1,5 +1,7 @@
 // A player who does things at random, and never agrees to quit.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/game_manager.hpp"
 #include "battle/screen/game_ui_core.hpp"
@@ -10,10 +12,13 @@
 #include "engine/input.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/screen.hpp"
+#include "engine/time.hpp"
 #include "engine/ui/ui_query.hpp"
+#include "services/net/embedded_transport.hpp"
 #include "tools/driver/battle/state.hpp"
 #include "tools/driver/commands.hpp"
 #include "tools/driver/finger.hpp"
+#include "tools/driver/game.hpp"
 #include "tools/driver/target.hpp"
 
 namespace tb::driver {
@@ -27,10 +32,30 @@ constexpr int kMostTapsInARow = 14;
 constexpr int kFollowUpChance = 2;
 constexpr int kMostFollowUps = 4;
 constexpr int kMostFramesBeforeAFollowUp = 10;
+/// A lift, a tunnel or a server that hiccups in the middle of a move.
+constexpr int kServerFailureChance = 4;
+constexpr int kMostFailingFrames = 15;
+constexpr ServerFault::Kind kFailures[] = {ServerFault::Kind::Fail, ServerFault::Kind::Garbage,
+                                           ServerFault::Kind::OtherDevice, ServerFault::Kind::Down};
+
+/// Puts back the kind of fault that was in force, also when the game quits under a failing server.
+class FaultLift {
+ public:
+  FaultLift(EmbeddedTransport& embedded, ServerFault::Kind failure)
+      : embedded_(embedded), before_(std::exchange(embedded.fault.kind, failure)) {}
+  ~FaultLift() { embedded_.fault.kind = before_; }
+  FaultLift(const FaultLift&) = delete;
+  FaultLift& operator=(const FaultLift&) = delete;
+
+ private:
+  EmbeddedTransport& embedded_;
+  ServerFault::Kind before_;
+};
 
 class Monkey {
  public:
-  explicit Monkey(Driver& driver) : driver_(driver), random_(driver.random()) {}
+  /// A `steady` monkey leaves the server as it is.
+  Monkey(Driver& driver, bool steady) : driver_(driver), random_(driver.random()), steady_(steady) {}
 
   void Act() {
     struct Habit {
@@ -51,7 +76,12 @@ class Monkey {
   }
 
   /// How many acts began on each screen, and how many taps went to each handler.
-  Json Tally() const { return {{"screens", screens_}, {"handlers", handlers_}, {"followUps", followUps_}}; }
+  Json Tally() const {
+    return {{"screens", screens_},
+            {"handlers", handlers_},
+            {"followUps", followUps_},
+            {"serverFailures", serverFailures_}};
+  }
 
  private:
   void LookAround() {
@@ -111,13 +141,17 @@ class Monkey {
     if (mayFollowUp && random_.Range(0, kFollowUpChance) == 0 && LivePoints() != controls_) FollowUp();
   }
 
-  /// Over the frames after such a tap: a trip to the background, the back key, or a tap on a control that was
-  /// live before it.
+  /// Over the frames after such a tap: a trip to the background, the back key, a tap on a control that was
+  /// live before it, or now and then a server that starts to fail for a moment.
   void FollowUp() {
     ++followUps_;
     const std::vector<Vec2> before = controls_;
     for (int acts = random_.Range(1, kMostFollowUps + 1); acts > 0; --acts) {
-      for (int frames = random_.Range(0, kMostFramesBeforeAFollowUp); frames > 0; --frames) driver_.Step();
+      for (int frames = random_.Range(0, kMostFramesBeforeAFollowUp); frames > 0; --frames) {
+        driver_.Step();
+        if (failure_ && Time::frame() >= failingUntil_) failure_.reset();
+      }
+      if (random_.Range(0, kServerFailureChance) == 0 && FailServer()) continue;
       switch (random_.Range(0, 3)) {
         case 0:
           driver_.Run("background");
@@ -130,6 +164,19 @@ class Monkey {
           TapAt(OneOf(before), false);
       }
     }
+    failure_.reset();
+  }
+
+  /// From now on every call fails, so that one that goes out in the middle of the move, such as a save that
+  /// waited its turn, fails there. The acts that follow go on meanwhile, and after a few frames, or with the
+  /// last of them, the fault from before is in force again. Only the embedded server can be told to fail.
+  bool FailServer() {
+    EmbeddedTransport* embedded = steady_ ? nullptr : driver_.game().desktop().embedded();
+    if (!embedded) return false;
+    ++serverFailures_;
+    failure_.emplace(*embedded, kFailures[random_.Range(0, static_cast<int>(std::size(kFailures)))]);
+    failingUntil_ = Time::frame() + random_.Range(1, kMostFailingFrames + 1);
+    return true;
   }
 
   void DragBetween(const std::vector<Vec2>& starts, const std::vector<Vec2>& ends) {
@@ -173,12 +220,18 @@ class Monkey {
   Random& random_;
   std::vector<Vec2> controls_;
   std::map<std::string, int> screens_, handlers_;
-  int followUps_ = 0;
+  bool steady_;
+  int followUps_ = 0, serverFailures_ = 0;
+  std::optional<FaultLift> failure_;
+  std::int64_t failingUntil_ = 0;
 };
 
 Json MonkeyCommand(Driver& driver, Arguments& arguments) {
-  Monkey monkey(driver);
-  for (int acts = arguments.Count("a number of acts"); acts > 0; --acts) monkey.Act();
+  const int acts = arguments.Count("a number of acts");
+  const bool steady = !arguments.empty();
+  if (steady && arguments.Rest({}) != "steady") throw Failure("expected 'monkey N' or 'monkey N steady'");
+  Monkey monkey(driver, steady);
+  for (int left = acts; left > 0; --left) monkey.Act();
   return monkey.Tally();
 }
 

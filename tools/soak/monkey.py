@@ -66,16 +66,16 @@ class Run:
 
     def burst(self, game):
         faulty = self.sometimes(0.3, "server faults")
-        self.monkey(game, 150)
+        failures = self.monkey(game, 150)
         if faulty:
             game.run(f"fault {self.dice.choice(FAULTS)}")
         if self.sometimes(0.3, "clock skips"):
             for command in ["background", f"skip {self.dice.choice(SKIPS)}", "foreground"]:
                 game.run(command)
-        self.monkey(game, 60)
+        failures += self.monkey(game, 60)
         if self.sometimes(0.15, "restarts"):
             game.run(self.dice.choice(["restart", "restart kill"]))
-            self.monkey(game, 40)
+            failures += self.monkey(game, 40)
 
         game.run("fault none")
         if faulty:
@@ -84,7 +84,8 @@ class Run:
         self.counts["ways back found"] += 1
         self.play_sensibly(game, game.run("recover"))
 
-        expected = REFUSALS + (FAULT_REPORTS if faulty else ())
+        # The monkey also has the server fail for a moment now and then.
+        expected = REFUSALS + (FAULT_REPORTS if faulty or failures else ())
         problems = [each for each in game.run("problems") if not each.startswith(expected)]
         if problems:
             raise DriverError("; ".join(problems))
@@ -101,12 +102,15 @@ class Run:
             game.run(f"wait {self.dice.choice([0, 15, 60])}")
 
     def monkey(self, game, most):
+        """How many times the server failed under the monkey's hand."""
         actions = self.dice.randint(1, most)
         tally = game.run(f"monkey {actions}")
         self.counts["actions"] += actions
         self.counts["quick follow-ups"] += tally["followUps"]
+        self.counts["quick server failures"] += tally["serverFailures"]
         self.screens.update(tally["screens"])
         self.handlers.update(tally["handlers"])
+        return tally["serverFailures"]
 
     def sometimes(self, chance, what):
         happens = self.dice.random() < chance

@@ -132,7 +132,8 @@ TEST_F(FlowTest, AMonkeyBreaksNoInvariantAtAnySpeed) {
     for (int i = 0; i < 6; ++i) world().ItemCreate(ItemOf(i % 2 ? "Sword" : "Bow", 1));
     for (int i = 0; i < presses; ++i) core().GameSpeedButtonClick();
     for (int acts = 0; acts < 200 && core().status != Status::End && !core().pause->activeSelf(); ++acts) {
-      Run("monkey 1");
+      // A failing server would end the battle through its dialog.
+      Run("monkey 1 steady");
       // From the pause panel a monkey would soon leave the battle.
       if (core().pause->activeSelf()) Run("tap @ResumeClick");
     }
