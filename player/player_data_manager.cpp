@@ -112,6 +112,8 @@ bool PlayerDataManager::SaveServerIsPending() const { return saves_ && saves_->i
 
 bool PlayerDataManager::SaveServerIsAwaited() const { return saves_ && saves_->isAwaited(); }
 
+bool PlayerDataManager::SaveServerIsUnconfirmed() const { return saves_ && saves_->isUnconfirmed(); }
+
 void PlayerDataManager::ServerTimeWait() {
   // On the way out of the scene, as after a sign-out that came back in the background, there is no clock to
   // set.
@@ -123,8 +125,9 @@ void PlayerDataManager::OnApplicationPause(bool paused) {
   Log::Info("OnApplicationPause {}", paused);
   if (!paused) {
     ServerTimeWait();
-  } else if (SaveServerIsPending()) {
-    // A game in the background may never be woken again.
+  } else if (SaveServerIsUnconfirmed()) {
+    // A game in the background may never be woken again. A failed save gets another try: its dialog may have
+    // been waved away, and the player played on.
     SaveServerFlush();
   }
 }

@@ -286,6 +286,7 @@ class PlayerDataManager : public Component, public HeroRoster {
   /// A send is scheduled or in flight. Closing the game waits for this to end, and so does the next sign-in.
   bool SaveServerIsPending() const;
   bool SaveServerIsAwaited() const;
+  bool SaveServerIsUnconfirmed() const;
   /// Restarts the game clock from the server's time.
   void ServerTimeWait();
   void OnApplicationPause(bool paused) override;

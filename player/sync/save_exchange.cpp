@@ -56,7 +56,7 @@ void SaveExchange::Flush(Callback waitCallback) {
 }
 
 void SaveExchange::Close() {
-  if (isPending()) Flush({});
+  if (isUnconfirmed()) Flush({});
   abandoned_ = requested_;
   saveTypeLast = {};
   saveServerWaitCallback = saveServerWaitFailCallback = {};

@@ -3,6 +3,7 @@
 // a dialog.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,8 @@ class SaveExchange : public Tracked {
   void Abandon();
 
   bool isPending() const { return isInFlight_ || saveServerWaitCoroutine.isRunning(); }
+  /// Something is neither confirmed nor given up on: under way, still to go, or failed.
+  bool isUnconfirmed() const { return std::max(confirmed_, abandoned_) < requested_; }
   /// Something waits for the server to confirm a save, or waited for one that failed.
   bool isAwaited() const { return static_cast<bool>(saveServerWaitCallback); }
   const SaveServerRequest& lastRequest() const { return saveTypeLast; }

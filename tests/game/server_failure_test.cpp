@@ -88,7 +88,15 @@ TEST_F(ServerFailureTest, TheBackKeyWavesAFailureAwayOnlyWherePlayingOnIsNotInVa
     Run(fmt::format("wait 5\nfault {}\n{}\nwait 1\nproblems\nback\nwait 0.5", fault, failing));
     EXPECT_EQ(IsVisible("GameUIPopupConfirm"), !isWavedAway);
     Run("fault none");
-    if (!isWavedAway) Run("tap @confirmClick\nuntil tapToContinue");
+    if (!isWavedAway) {
+      Run("tap @confirmClick\nuntil tapToContinue");
+      continue;
+    }
+    // A save that failed goes again with the next trip to the background: a claim is not undone.
+    Run("background\nwait 1\nforeground\nsaved");
+    const Json stored = Run("stored"), record = Run("record");
+    EXPECT_EQ(stored["waveChest"], record["waveChest"]);
+    EXPECT_EQ(stored["goods"], record["goods"]);
   }
 }
 
