@@ -44,10 +44,7 @@ void LobbyApp::BackKeyPress() {
   // on, to a new start.
   if (popups.IsBusy() || popups.confirm->IsFinal() || player().IsDeleted() || player().SaveServerIsAwaited())
     return;
-  const auto closeAll = [&popups] {
-    popups.Hide();
-    popups.HandUpdate();
-  };
+  const auto closeAll = [&popups] { popups.CloseAll(); };
   if (popups.confirm->IsActive() && !popups.confirm->IsCloseShown()) {
     popups.confirm->Hide();
     return closeAll();

@@ -112,6 +112,13 @@ void GameUIPopup::Hide() {
   HandClickHide();
 }
 
+void GameUIPopup::CloseAll() {
+  chest->isLevelUp = false;
+  missionShown = startChallengeShown = mailShown = false;
+  Hide();
+  HandUpdate();
+}
+
 // ---- Popups
 
 Task GameUIPopup::ShowHeroDetail(const GameCharacter* hero) {

@@ -60,6 +60,9 @@ class GameUIPopup : public LobbyComponent {
   /// announcement.
   void Hide();
   void Close() { Hide(); }
+  /// Hides as above, and forgets what closing the reward panel would have shown next: a popup that it had
+  /// closed, or a new chest level. For the back key, which closes all at once.
+  void CloseAll();
 
   // Popups.
   Task ShowHeroDetail(const GameCharacter* hero);

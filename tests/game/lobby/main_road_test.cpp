@@ -283,6 +283,34 @@ TEST_F(MainRoadTest, AServerFailureWhileABattleStartsCallsItOffBeforeAnythingIsS
   }
 }
 
+TEST_F(MainRoadTest, AFailureWavedAwayTakesWhatTheClosedPopupsWouldShowNextWithIt) {
+  struct Case {
+    const char* name;
+    /// A claim whose save fails, over a popup that the reward panel would show again.
+    const char *claim, *toThePlayScreen, *notAgain;
+  };
+  const Case cases[] = {
+      {"the mail", "tap @MoreMenuClick\n tap @MailClick\n wait 1\n fault fail\n tap @ClaimClick",
+       "tap @MoreMenuHideClick", "%GameUIPopupMail"},
+      {"a chest level",
+       "tap @ShopClick\n tap @ChestBronzeClick\n until offer\n fault fail\n tap @ChestSummonClick",
+       "tap @PlayClick", "%GameUIPopupChestLevel"},
+  };
+  for (const auto& [name, claim, toThePlayScreen, notAgain] : cases) {
+    SCOPED_TRACE(name);
+    BootAt(12, R"({"waveChest": ["11-0"], "chestLevelExp": 100, "goods": {"Gold": 20000, "KeyBronze": 10},
+                   "mail": [{"mailType": 1, "deleteTime": "2026-03-05T09:00:00", "rewardGot": false}]})");
+    Run(claim);
+    Run("wait 1.5\n back\n wait 0.5\n fault none");
+    EXPECT_FALSE(IsVisible("GameUIPopupConfirm"));
+    // Another reward panel, closed as usual, leads back to the play screen.
+    Run(toThePlayScreen);
+    Run("wait 0.5\n tap GameUIPlayChest\n wait 2\n tap GotDimed\n wait 1.5");
+    EXPECT_FALSE(IsVisible(notAgain));
+    EXPECT_TRUE(CanTap("@GameUIPlay.PlayClick"));
+  }
+}
+
 TEST_F(MainRoadTest, TheBackKeyAsksBeforeItQuitsWithTheLastSaveSent) {
   BootAt(6, R"({"waveChest": ["5-0"]})");
   Run("tap GameUIPlayChest\n back\n back\n tap @closeClick\n back");
