@@ -53,10 +53,12 @@ void GameUIPopupConfirm::Show(const std::string& titleText, const std::string& m
 
 void GameUIPopupConfirm::FailureShow(const std::string& titleText, const std::string& messageText,
                                      Callback onConfirm, bool isFinal) {
+  // The last failure is told, but once another device has the account, no later one can be waved away.
+  const bool wasFinal = IsActive() && isFailure_ && isFinal_;
   isFailure_ = false;
   Show(titleText, messageText, std::move(onConfirm));
   isFailure_ = true;
-  isFinal_ = isFinal;
+  isFinal_ = isFinal || wasFinal;
 }
 
 void GameUIPopupConfirm::closeClick() {

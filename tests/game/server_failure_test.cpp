@@ -77,10 +77,13 @@ TEST_F(ServerFailureTest, TheBackKeyWavesAFailureAwayOnlyWherePlayingOnIsNotInVa
     const char *fault, *failing;
     bool isWavedAway;
   };
-  constexpr BackCase kCases[] = {{"fail", "tap GameUIPlayChest", true},
-                                 {"other-device", "tap GameUIPlayChest", false},
-                                 {"fail", "background\nforeground", true},
-                                 {"other-device", "background\nforeground", false}};
+  constexpr BackCase kCases[] = {
+      {"fail", "tap GameUIPlayChest", true},
+      {"other-device", "tap GameUIPlayChest", false},
+      {"fail", "background\nforeground", true},
+      {"other-device", "background\nforeground", false},
+      // The clock's failure comes last, over the device's.
+      {"other-device", "tap GameUIPlayChest\nwait 1\nfault fail\nbackground\nforeground", false}};
   for (const auto& [fault, failing, isWavedAway] : kCases) {
     SCOPED_TRACE(fmt::format("{} {}", fault, failing));
     options.build.gameServer = true;
