@@ -33,8 +33,9 @@ constexpr int kFollowUpChance = 2;
 constexpr int kMostFollowUps = 4;
 constexpr int kMostFramesBeforeAFollowUp = 10;
 /// A lift, a tunnel or a server that hiccups in the middle of a move.
-constexpr int kServerFailureChance = 4;
-constexpr int kMostFailingFrames = 15;
+constexpr int kServerFailureChance = 10;
+/// As long as saves are spaced, so that one that waited its turn may go out while the server fails.
+constexpr int kMostFailingFrames = 180;
 constexpr ServerFault::Kind kFailures[] = {ServerFault::Kind::Fail, ServerFault::Kind::Garbage,
                                            ServerFault::Kind::OtherDevice, ServerFault::Kind::Down};
 
@@ -85,6 +86,7 @@ class Monkey {
 
  private:
   void LookAround() {
+    if (failure_ && Time::frame() >= failingUntil_) failure_.reset();
     ++screens_[!GameManager::IsCore() ? "boot" : ShownBattle() ? "battle" : "lobby"];
     controls_ = LivePoints();
   }
@@ -164,12 +166,12 @@ class Monkey {
           TapAt(OneOf(before), false);
       }
     }
-    failure_.reset();
   }
 
   /// From now on every call fails, so that one that goes out in the middle of the move, such as a save that
-  /// waited its turn, fails there. The acts that follow go on meanwhile, and after a few frames, or with the
-  /// last of them, the fault from before is in force again. Only the embedded server can be told to fail.
+  /// waited its turn, fails there. The acts that follow go on meanwhile, and up to three seconds later, or at
+  /// the end of the command, the fault from before is in force again. Only the embedded server can be told to
+  /// fail.
   bool FailServer() {
     EmbeddedTransport* embedded = steady_ ? nullptr : driver_.game().desktop().embedded();
     if (!embedded) return false;
