@@ -311,6 +311,16 @@ TEST_F(MainRoadTest, AFailureWavedAwayTakesWhatTheClosedPopupsWouldShowNextWithI
   }
 }
 
+TEST_F(MainRoadTest, AClaimWhoseSaveFailedIsKeptWhenThePlayerSignsOutAfterWavingTheFailureAway) {
+  BootAt(12, R"({"waveChest": ["11-0", "11-1"]})");
+  Run("wait 4\n fault fail\n tap GameUIPlayChest\n wait 1.5\n back\n wait 0.5\n fault none");
+  const Json claimed = Run("record");
+  Run("tap @MoreMenuClick\n tap @SettingClick\n tap @OtherSigninClick\n tap @LoginPlatformGuestClick\n boot");
+  const Json record = Run("record");
+  EXPECT_EQ(record["waveChest"], claimed["waveChest"]);
+  EXPECT_EQ(record["goods"]["Gold"], claimed["goods"]["Gold"]);
+}
+
 TEST_F(MainRoadTest, TheBackKeyAsksBeforeItQuitsWithTheLastSaveSent) {
   BootAt(6, R"({"waveChest": ["5-0"]})");
   Run("tap GameUIPlayChest\n back\n back\n tap @closeClick\n back");
