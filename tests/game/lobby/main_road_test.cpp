@@ -12,6 +12,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+/// What a player could tap on the lobby; none of it may answer while a battle starts.
+constexpr const char* kLobbyControls[] = {
+    "@RouletteClick", "@ShopClick",      "@HeroClick",           "@MissionClick",         "@PassClick",
+    "@MoreMenuClick", "@StageLeftClick", "@StartChallengeClick", "@GameUIPlay.PlayClick", "GameUIPlayChest"};
+
 class MainRoadTest : public LobbyFixture {
  protected:
   /// The labels of the strip's first chests, from the left.
@@ -200,10 +205,6 @@ TEST_F(MainRoadTest, ATripToTheBackgroundWhileABattleStartsLeavesTheLobbyOutOfRe
       {"the hero tutorial again", R"({"stageCurrent": -1})", "tap @GameUIPlay.PlayClick\n tap @confirmClick",
        0},
   };
-  const char* lobby[] = {"@RouletteClick",  "@ShopClick",           "@HeroClick",
-                         "@MissionClick",   "@PassClick",           "@MoreMenuClick",
-                         "@StageLeftClick", "@StartChallengeClick", "@GameUIPlay.PlayClick",
-                         "GameUIPlayChest"};
   for (const auto& [name, changes, start, energySpent] : cases) {
     SCOPED_TRACE(name);
     BootAt(12, changes);
@@ -211,7 +212,7 @@ TEST_F(MainRoadTest, ATripToTheBackgroundWhileABattleStartsLeavesTheLobbyOutOfRe
     Run(start);
     // Back, and the server's clock has arrived, while the shutter still covers the lobby.
     Run("background\n foreground\n wait 0.1");
-    for (const char* control : lobby) EXPECT_FALSE(CanTap(control)) << control;
+    for (const char* control : kLobbyControls) EXPECT_FALSE(CanTap(control)) << control;
     Run("back\n until %GameUICore");
     EXPECT_FALSE(Run("state")["battle"].is_null());
     EXPECT_EQ(Run("record")["goods"]["Energy"], energy - energySpent);
@@ -244,10 +245,6 @@ TEST_F(MainRoadTest, AServerFailureWhileABattleStartsCallsItOffBeforeAnythingIsS
       {"the clock, on a cleared stage after its question", 7,
        "tap @GameUIPlay.PlayClick\n tap @confirmClick\n fault other-device\n background\n foreground", true},
   };
-  const char* lobby[] = {"@RouletteClick",  "@ShopClick",           "@HeroClick",
-                         "@MissionClick",   "@PassClick",           "@MoreMenuClick",
-                         "@StageLeftClick", "@StartChallengeClick", "@GameUIPlay.PlayClick",
-                         "GameUIPlayChest"};
   for (const auto& [name, stageCurrent, start, isFinal] : cases) {
     SCOPED_TRACE(name);
     BootAt(12, fmt::format(R"({{"stageCurrent": {}, "waveChest": ["5-0", "5-1", "6-0"],
@@ -258,13 +255,13 @@ TEST_F(MainRoadTest, AServerFailureWhileABattleStartsCallsItOffBeforeAnythingIsS
     const int energy = Run("record")["goods"]["Energy"];
     // The back key and quick fingers, while the shutter still covers the lobby.
     Run("wait 0.0667\n back");
-    for (const char* control : lobby) EXPECT_FALSE(CanTap(control)) << control;
+    for (const char* control : kLobbyControls) EXPECT_FALSE(CanTap(control)) << control;
 
     Run("wait 1");
     EXPECT_TRUE(Run("state")["battle"].is_null());
     EXPECT_FALSE(IsVisible("front/shutter"));
     EXPECT_TRUE(CanTap("GameUIPopupConfirm/panel/confirm"));
-    for (const char* control : lobby) EXPECT_FALSE(CanTap(control)) << control;
+    for (const char* control : kLobbyControls) EXPECT_FALSE(CanTap(control)) << control;
     const Json record = Run("record");
     EXPECT_EQ(record["goods"]["Energy"], energy);
     EXPECT_EQ(record["stageCurrent"], stageCurrent);
